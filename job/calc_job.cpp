@@ -193,7 +193,7 @@ void CalcJob::Start() {
   CalcIdle.store(0, std::memory_order_release);
   try {
     JobThread = std::thread([this, run = run_] {
-      Twatek_obliczania_sum(*run);
+      RunWorker(*run);
       run->MarkDone();
     });
   } catch (const std::exception& e) {
@@ -201,7 +201,7 @@ void CalcJob::Start() {
   }
 }
 
-void CalcJob::Twatek_obliczania_sum(Run& run) {
+void CalcJob::RunWorker(Run& run) {
   const std::wstring name = FileNameOf(run.path);
   try {
     if (run.make_canceller) run.canceller.store(run.make_canceller().release());

@@ -1,6 +1,6 @@
 // The state of the one calculation, shared by the worker thread that computes
 // and the window's progress timer that watches and finishes it, and the
-// worker itself (Twatek_obliczania_sum).
+// worker itself (RunWorker).
 //
 // Who writes what:
 //  - the window (main thread) sets the inputs and calls Start, RequestAbort,
@@ -154,7 +154,7 @@ class CalcJob {
  private:
   struct Run;
 
-  void Twatek_obliczania_sum(Run& run);
+  void RunWorker(Run& run);
   // Ends the job from the worker; false when a stop came first.
   bool PublishResult(Run& run, std::wstring text);
   bool PublishFailure(Run& run, std::wstring text);

@@ -30,7 +30,7 @@ std::wstring HistoryFilePath(std::wstring_view program_path);
 // column and a two-space gap.
 inline constexpr std::size_t kHistoryTypeColumnWidth = 12;
 
-// One history line without its CR LF: the type's display name (ComboBox1's
+// One history line without its CR LF: the type's display name (type_list_'s
 // text) lower-cased, trimmed and padded to 12 characters, two spaces, the
 // checksum as displayed, a space, "*" (or a space), then the full path or
 // the bare file name. Display names are ASCII, so lower-casing ASCII letters

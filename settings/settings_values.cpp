@@ -325,7 +325,7 @@ int NormalMinWidthFor(int ppi) {
   return int(RoundTiesToEven(kNormalWidthAt96 * DpiScaleFor(ppi))) + 10;
 }
 
-int Panel1MaxHeightFor(int ppi) { return 36 * int(RoundTiesToEven(DpiScaleFor(ppi))); }
+int TopBarMaxHeightFor(int ppi) { return 36 * int(RoundTiesToEven(DpiScaleFor(ppi))); }
 
 int CentredOrigin(int work_area_extent, int window_extent) {
   return (work_area_extent - window_extent) / 2;  // C++ division truncates toward zero
@@ -353,8 +353,8 @@ Opacity OpacityFor(int value, bool apply_to_mini_only, bool mini_mode) {
 
 int TransparencyValueToStore(const IsTicked& ticked, int value_in_use) {
   int value = value_in_use;
-  // The table lists Disable1 first and 90% ... 10% after it; the writer walks
-  // 10% upwards and ends with Disable1.
+  // The table lists opacity_off_item_ first and 90% ... 10% after it; the writer walks
+  // 10% upwards and ends with opacity_off_item_.
   for (auto it = kLevels.rbegin(); it != kLevels.rend(); ++it)
     if (ticked(it->item)) value = it->value;
   return value;

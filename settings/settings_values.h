@@ -108,7 +108,7 @@ double DpiScaleFor(int ppi);
 // The normal layout's width and the default of the Width key.
 int NormalMinWidthFor(int ppi);
 // Maximum height of the title panel: 36 pixels times the rounded scale.
-int Panel1MaxHeightFor(int ppi);
+int TopBarMaxHeightFor(int ppi);
 // Default Left/Top: half the free space, truncated toward zero (negative
 // when the window is larger than the work area).
 int CentredOrigin(int work_area_extent, int window_extent);
@@ -123,7 +123,7 @@ struct TransparencyLevel {
   int value;
 };
 
-// Disable1 (255), N901 (225) ... N101 (25), as the menu lists them.
+// opacity_off_item_ (255), opacity90_item_ (225) ... opacity10_item_ (25), as the menu lists them.
 const std::array<TransparencyLevel, 10>& TransparencyLevels();
 
 // The alpha of a stored Transparency_value: its low 8 bits.
@@ -147,7 +147,7 @@ Opacity OpacityFor(int value, bool apply_to_mini_only, bool mini_mode);
 using IsTicked = std::function<bool(std::string_view item)>;
 
 // Transparency_value to write: the ticked level, taken 10% ... 90% then
-// Disable1 with the last ticked winning; `value_in_use` when none is ticked
+// opacity_off_item_ with the last ticked winning; `value_in_use` when none is ticked
 // (only a hand-edited value leaves every level unticked).
 int TransparencyValueToStore(const IsTicked& ticked, int value_in_use);
 
@@ -180,10 +180,10 @@ struct DefaultActionItem {
 inline constexpr std::string_view kNoCalculateText = "nocalculate";
 inline constexpr std::string_view kAskText = "ask";
 
-// Menu order: Nocalculate1, Askforchecksumtypetocalculate1, then the eleven
-// type items MD41 ... CRC321 in the type selector's order.
+// Menu order: action_none_item_, action_ask_item_, then the eleven
+// type items action_md4_item_ ... action_crc32_item_ in the type selector's order.
 const std::array<DefaultActionItem, 13>& DefaultActionItems();
-// Empty text and "nocalculate" give Nocalculate1, "ask" the ask item, a
+// Empty text and "nocalculate" give action_none_item_, "ask" the ask item, a
 // display name its type's item; exact and case-sensitive, null otherwise.
 const DefaultActionItem* DefaultActionItemFor(std::string_view stored_text);
 // ShellDefaultAction to write: the ticked item's text, taken "nocalculate",

@@ -10,24 +10,25 @@ namespace ondrix {
 namespace {
 
 constexpr wchar_t kCaption[] = L"Checksum to calculate...";
-constexpr std::size_t kLastUsedIndex = 12;  // Button13, the last in tab order
+constexpr std::size_t kLastUsedIndex = 12;  // last_used_button_, the last in tab order
 // No title-bar buttons: a caption bar without a system menu, a dialog frame.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
 }  // namespace
 
-Tfm_wybierz_algorytm::Tfm_wybierz_algorytm(win::IDesktop& desktop, std::wstring settings_path)
+ChecksumTypeChooser::ChecksumTypeChooser(win::IDesktop& desktop, std::wstring settings_path)
     : desktop_(desktop), settings_path_(std::move(settings_path)) {}
 
-win::PushButton& Tfm_wybierz_algorytm::ButtonAt(std::size_t index) {
-  win::PushButton* const in_tab_order[] = {&Button1, &Button2, &Button3, &Button4, &Button5,
-                                           &Button6, &Button11, &Button7, &Button8, &Button9,
-                                           &Button10, &Button12, &Button13};
+win::PushButton& ChecksumTypeChooser::ButtonAt(std::size_t index) {
+  win::PushButton* const in_tab_order[] = {
+      &md4_button_,    &md5_button_,          &sha1_button_,      &sha256_button_,    &sha384_button_,
+      &sha512_button_, &crc32_button_,        &ripemd128_button_, &ripemd160_button_, &haval_button_,
+      &tiger_button_,  &no_calculate_button_, &last_used_button_};
   return *in_tab_order[index];
 }
 
-bool Tfm_wybierz_algorytm::Create() {
+bool ChecksumTypeChooser::Create() {
   // Its taskbar button is the program's until the main window shows.
   const win::WindowClassInfo cls{.name = L"Tfm_wybierz_algorytm",
                                  .icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1))};
@@ -45,7 +46,7 @@ bool Tfm_wybierz_algorytm::Create() {
 }
 
 // The design's places at the window's DPI; the client area follows.
-void Tfm_wybierz_algorytm::PlaceButtons() {
+void ChecksumTypeChooser::PlaceButtons() {
   const UINT dpi = Dpi();
   const auto& rows = ChooserButtons();
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -55,7 +56,7 @@ void Tfm_wybierz_algorytm::PlaceButtons() {
   SetClientSize(win::Scale(kChooserClientWidth, dpi), win::Scale(kChooserClientHeight, dpi));
 }
 
-void Tfm_wybierz_algorytm::CentreOnScreen() {
+void ChecksumTypeChooser::CentreOnScreen() {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   if (!::GetMonitorInfoW(::MonitorFromWindow(Hwnd(), MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
@@ -68,7 +69,7 @@ void Tfm_wybierz_algorytm::CentreOnScreen() {
 }
 
 // The stored last pick marks its button and is what F2 picks again.
-void Tfm_wybierz_algorytm::ReadLastUsed() {
+void ChecksumTypeChooser::ReadLastUsed() {
   const IniFile ini(settings_path_);
   const std::string value = ini.ReadString(SettingKey::Context_Menu_Last_Used_Checksum_Type);
   for (std::size_t i = 0; i < ChooserButtons().size(); ++i) ButtonAt(i).SetFont(UiFont());
@@ -78,23 +79,23 @@ void Tfm_wybierz_algorytm::ReadLastUsed() {
     bold_font_ = win::CreateFontVariant(UiFont(), true);
     marked_->SetFont(bold_font_.Get());
   }
-  Button13.SetCaption(LastUsedCaption(value));
+  last_used_button_.SetCaption(LastUsedCaption(value));
   ChooserLastUsed = Utf8ToWide(value);
 }
 
-bool Tfm_wybierz_algorytm::IsBold(const win::PushButton& button) const {
+bool ChecksumTypeChooser::IsBold(const win::PushButton& button) const {
   LOGFONTW font{};
   const auto handle = reinterpret_cast<HFONT>(::SendMessageW(button.Hwnd(), WM_GETFONT, 0, 0));
   return handle != nullptr && ::GetObjectW(handle, sizeof font, &font) != 0 && font.lfWeight >= FW_BOLD;
 }
 
-void Tfm_wybierz_algorytm::ShowModal() {
+void ChecksumTypeChooser::ShowModal() {
   picked_ = false;
   ended_program_ = false;
   ReadLastUsed();
   ::ShowWindow(Hwnd(), SW_SHOW);
   ::SetForegroundWindow(Hwnd());
-  ::SetFocus((marked_ != nullptr ? marked_ : &Button1)->Hwnd());
+  ::SetFocus((marked_ != nullptr ? marked_ : &md4_button_)->Hwnd());
 
   modal_ = true;
   MSG msg{};
@@ -114,7 +115,7 @@ void Tfm_wybierz_algorytm::ShowModal() {
   modal_ = false;
 }
 
-bool Tfm_wybierz_algorytm::PreviewKey(const MSG& msg) {
+bool ChecksumTypeChooser::PreviewKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || (msg.hwnd != Hwnd() && !::IsChild(Hwnd(), msg.hwnd))) return false;
   switch (msg.wParam) {
     case VK_ESCAPE:
@@ -140,7 +141,7 @@ bool Tfm_wybierz_algorytm::PreviewKey(const MSG& msg) {
   }
 }
 
-void Tfm_wybierz_algorytm::ButtonClick(std::size_t index) {
+void ChecksumTypeChooser::ButtonClick(std::size_t index) {
   const ChooserButton& row = ChooserButtons()[index];
   const std::string pick = row.repeats_last ? LastUsedPick(WideToUtf8(ChooserLastUsed)) : std::string(row.pick);
   ChooserPick = Utf8ToWide(pick);
@@ -154,12 +155,12 @@ void Tfm_wybierz_algorytm::ButtonClick(std::size_t index) {
 }
 
 // Closing only hides the dialog.
-void Tfm_wybierz_algorytm::EndModal() {
+void ChecksumTypeChooser::EndModal() {
   ::ShowWindow(Hwnd(), SW_HIDE);
   modal_ = false;
 }
 
-LRESULT Tfm_wybierz_algorytm::HandleMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
+LRESULT ChecksumTypeChooser::HandleMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_CLOSE) {
     // A system close (Alt+F4) makes no pick.
     EndModal();
@@ -168,7 +169,7 @@ LRESULT Tfm_wybierz_algorytm::HandleMessage(UINT msg, WPARAM wparam, LPARAM lpar
   return win::Form::HandleMessage(msg, wparam, lparam);
 }
 
-void Tfm_wybierz_algorytm::OnDpiChanged(UINT dpi, const RECT& suggested) {
+void ChecksumTypeChooser::OnDpiChanged(UINT dpi, const RECT& suggested) {
   win::Form::OnDpiChanged(dpi, suggested);
   if (marked_ != nullptr) {
     bold_font_ = win::CreateFontVariant(UiFont(), true);

@@ -2,6 +2,18 @@
 // window when the program is started with a file and the default action is
 // "ask". The user picks one of the eleven types, "No calculate", or the last
 // pick again (F2); Escape ends the program.
+//
+// Names. The form designer called this dialog Tfm_wybierz_algorytm and its
+// buttons Button1 ... Button13; chooser_rules.cpp keeps those names in its
+// button table. The members here are named for their role:
+//   md4_button_ ... sha512_button_   Button1 ... Button6
+//   ripemd128_button_                Button7
+//   ripemd160_button_                Button8
+//   haval_button_                    Button9
+//   tiger_button_                    Button10
+//   crc32_button_                    Button11
+//   no_calculate_button_             Button12
+//   last_used_button_                Button13
 #pragma once
 
 #include <array>
@@ -15,11 +27,11 @@
 
 namespace ondrix {
 
-class Tfm_wybierz_algorytm : public win::Form {
+class ChecksumTypeChooser : public win::Form {
  public:
   // `settings_path` is the settings file the last pick is read from and
   // written to.
-  Tfm_wybierz_algorytm(win::IDesktop& desktop, std::wstring settings_path);
+  ChecksumTypeChooser(win::IDesktop& desktop, std::wstring settings_path);
 
   // Creates the dialog hidden, centred on the screen, its size following
   // the screen's DPI. Empties ChooserPick.
@@ -42,8 +54,9 @@ class Tfm_wybierz_algorytm : public win::Form {
   // The stored last pick as read when the dialog was shown.
   std::wstring ChooserLastUsed;
 
-  win::PushButton Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10,
-      Button11, Button12, Button13;
+  win::PushButton md4_button_, md5_button_, sha1_button_, sha256_button_, sha384_button_, sha512_button_;
+  win::PushButton ripemd128_button_, ripemd160_button_, haval_button_, tiger_button_, crc32_button_;
+  win::PushButton no_calculate_button_, last_used_button_;
   // The button of a row of ChooserButtons(), by its index.
   win::PushButton& ButtonAt(std::size_t index);
 

@@ -14,8 +14,8 @@ inline constexpr int kChooserClientHeight = 243;
 inline constexpr int kChooserButtonHeight = 25;
 
 struct ChooserButton {
-  std::string_view name;      // Button1 ... Button13
-  std::wstring_view caption;  // Button13's is replaced when the dialog is shown
+  std::string_view name;      // the designer's name: Button1 ... Button13
+  std::wstring_view caption;  // last_used_button_'s is replaced when the dialog is shown
   int left, top, width;       // client coordinates at 96 DPI
   // The display name the button picks; empty for "No calculate". The
   // bottom button picks the stored last pick instead.

@@ -38,7 +38,7 @@ std::wstring FileTimeText(const SYSTEMTIME& local_time);
 // The shell's short size text ("1.17 MB", "0 bytes").
 std::wstring ShortSizeText(std::int64_t size);
 
-// The size text of Label4 and the details report: the short size text,
+// The size text of file_size_label_ and the details report: the short size text,
 // " ( ", the byte count grouped by `separator`, " B )".
 std::wstring FormatSizeText(std::int64_t size, std::wstring_view separator);
 

@@ -22,7 +22,7 @@ namespace ondrix {
 // text unchanged. A leading minus sign is kept in front of the first group.
 std::wstring GroupDigits(std::wstring_view digits, std::wstring_view separator);
 
-// The size text of Label4 and the report: `shell_size_text` (what
+// The size text of file_size_label_ and the report: `shell_size_text` (what
 // StrFormatByteSizeW gives for `size` on Windows, e.g. "1.17 MB"), then
 // " ( ", the byte count grouped by `separator`, then " B )".
 std::wstring FormatSizeText(std::wstring_view shell_size_text, std::int64_t size,

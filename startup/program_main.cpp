@@ -10,7 +10,7 @@
 #include "settings/settings_file.h"
 #include "startup/chooser_dialog.h"
 #include "startup/shortcuts.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "win/win32_desktop.h"
 
 namespace {
@@ -44,13 +44,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
   ondrix::win::Win32Desktop desktop;
   // With an argument the chooser exists (hidden) before the main window, so
   // that the window's creation can show it.
-  std::unique_ptr<ondrix::Tfm_wybierz_algorytm> chooser;
+  std::unique_ptr<ondrix::ChecksumTypeChooser> chooser;
   if (args.count > 0) {
-    chooser = std::make_unique<ondrix::Tfm_wybierz_algorytm>(desktop, ondrix::SettingsPathFor(desktop.ProgramPath()));
+    chooser = std::make_unique<ondrix::ChecksumTypeChooser>(desktop,
+                                                            ondrix::SettingsPathFor(desktop.ProgramPath()));
     if (!chooser->Create()) chooser.reset();
   }
-  ondrix::ui::TForm1 form(desktop);
-  form.fm_wybierz_algorytm = chooser.get();
+  ondrix::ui::MainWindow form(desktop);
+  form.StartChooser = chooser.get();
   // The window's creation: widgets, menus, settings.
   form.ArgumentCount = args.count;
   if (!form.Create(args.first)) return 1;

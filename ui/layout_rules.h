@@ -35,7 +35,7 @@ inline constexpr int kSnapDistance = 30;
 Point SnapToWorkArea(const Rect& window, const Rect& work_area, int distance = kSnapDistance);
 
 // Width of the type list in the normal layout, from the width of its cell
-// `Panel11`: Round((cell width - 36) x scale), ties to even.
+// `type_list_cell_`: Round((cell width - 36) x scale), ties to even.
 int NormalComboWidth(int panel11_width, double dpi_scale);
 
 // Width of the type list in the mini bar: Round(100 x scale).

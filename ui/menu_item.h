@@ -12,11 +12,11 @@
 
 namespace ondrix::ui {
 
-class TMenuItem {
+class MenuItem {
  public:
-  explicit TMenuItem(std::string_view name) noexcept : name_(name) {}
-  TMenuItem(const TMenuItem&) = delete;
-  TMenuItem& operator=(const TMenuItem&) = delete;
+  explicit MenuItem(std::string_view name) noexcept : name_(name) {}
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
 
   std::string_view Name() const noexcept { return name_; }
   UINT Command() const noexcept { return id_; }
@@ -52,5 +52,7 @@ class TMenuItem {
 
 }  // namespace ondrix::ui
 
-// Declares a menu item member whose component name is its own name.
-#define ONDRIX_MENU_ITEM(name) ::ondrix::ui::TMenuItem name { #name }
+// Declares a menu item member and the component name it is known by in the
+// menu tables and the settings key table.
+#define ONDRIX_MENU_ITEM(member, component) \
+  ::ondrix::ui::MenuItem member { component }

@@ -21,9 +21,9 @@ inline constexpr std::size_t kPasteMaxLength = 512;
 // The cleaning of PasteChecksumFromClipboard: CR and LF become spaces, the
 // ends are trimmed of characters with codes 32 or less, letters go to upper
 // case, and what remains must be hexadecimal digits. Returns the text for
-// Edit2, or nullopt when the clipboard text is to be ignored (wrong length,
+// expected_field_, or nullopt when the clipboard text is to be ignored (wrong length,
 // a label, an inner space or break, any other character). A text that is
-// empty after trimming is accepted as empty: pasting it clears Edit2.
+// empty after trimming is accepted as empty: pasting it clears expected_field_.
 std::optional<std::wstring> CleanPastedChecksum(std::wstring_view clipboard_text);
 
 // Every CR and LF replaced by a space: what the copy commands put on the
@@ -32,9 +32,9 @@ std::wstring ReplaceLineBreaksBySpaces(std::wstring_view text);
 
 enum class CopyFocus { ComputedField, ExpectedField, Elsewhere };
 
-// What the copy key (Ctrl+C) puts on the clipboard: a selection in Edit1 as
-// it is, a selection in Edit2 with line breaks as spaces, and otherwise the
-// whole computed checksum (Edit1) with line breaks as spaces.
+// What the copy key (Ctrl+C) puts on the clipboard: a selection in checksum_field_ as
+// it is, a selection in expected_field_ with line breaks as spaces, and otherwise the
+// whole computed checksum (checksum_field_) with line breaks as spaces.
 std::wstring CopyKeyText(CopyFocus focus, std::wstring_view computed,
                          std::wstring_view computed_selection,
                          std::wstring_view expected_selection);

@@ -1,11 +1,11 @@
-// The verdict of the comparison between the computed checksum (Edit1) and
-// the expected one (Edit2), and the texts of the three indicator buttons and
+// The verdict of the comparison between the computed checksum (checksum_field_) and
+// the expected one (expected_field_), and the texts of the three indicator buttons and
 // the boxes they open. Pure functions of the two field texts.
 //
 // Texts are UTF-16 (see text/path_text.h for the convention).
 //
 // Letter case: the fields are compared after upper-casing. The portable rule
-// upper-cases ASCII letters only. Edit1 only ever holds ASCII (hexadecimal
+// upper-cases ASCII letters only. checksum_field_ only ever holds ASCII (hexadecimal
 // digits or "?"), and no non-ASCII character upper-cases to an ASCII letter
 // under any locale's conversion, so the verdict is the same as with the
 // locale-aware conversion of the platform. Where the boxes show a field
@@ -27,18 +27,18 @@ std::wstring UpperAscii(std::wstring_view text);
 
 using UpperCaseFn = std::function<std::wstring(std::wstring_view)>;
 
-// The text Edit1 shows after an aborted calculation.
+// The text checksum_field_ shows after an aborted calculation.
 inline constexpr std::wstring_view kAbortedChecksumText = L"?";
 
 enum class CompareVerdict {
   None,            // no indicator: a field is empty, or there is no result
-  Match,           // speed_ok
-  Mismatch,        // speed_blad: same length, different texts
-  LengthMismatch,  // speed_warn
+  Match,           // match_indicator_
+  Mismatch,        // mismatch_indicator_: same length, different texts
+  LengthMismatch,  // length_differs_indicator_
 };
 
 struct CompareOutcome {
-  std::wstring expected;  // Edit2's text after trimming; put back when it differs
+  std::wstring expected;  // expected_field_'s text after trimming; put back when it differs
   CompareVerdict verdict = CompareVerdict::None;
 };
 

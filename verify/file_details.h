@@ -14,15 +14,15 @@
 namespace ondrix {
 
 struct FileDetailsInputs {
-  std::wstring name_field_text;     // label9 as shown, e.g. "(no file selected)"
+  std::wstring name_field_text;     // file_name_label_ as shown, e.g. "(no file selected)"
   std::wstring selected_file_path;  // SelectedFilePath
   std::wstring size_text;           // FormatSizeText(SelectedFileSize, " ")
   std::wstring created_text;        // FileCreatedText
   std::wstring modified_text;       // FileModifiedText
   std::wstring accessed_text;       // FileAccessedText
   std::string calc_type_key;        // CalcTypeKey; empty before any calculation
-  std::wstring computed;            // Edit1 as displayed
-  std::wstring expected;            // Edit2 as displayed
+  std::wstring computed;            // checksum_field_ as displayed
+  std::wstring expected;            // expected_field_ as displayed
   bool asterisk = true;             // AddAsterixWhenSavedToFile
 };
 
@@ -32,7 +32,7 @@ std::wstring_view ReportTypeLabel(std::string_view calc_type_key);
 
 // The report, one element per line, without line endings. The type line is
 // left out while no calculation was started, the expected and result lines
-// while Edit2 is empty. The result line says "match" only for a real
+// while expected_field_ is empty. The result line says "match" only for a real
 // checksum: an aborted calculation ("?") never matches.
 std::vector<std::wstring> BuildFileDetails(const FileDetailsInputs& in);
 

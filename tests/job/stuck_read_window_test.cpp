@@ -17,7 +17,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_drop.h"
 #include "tests/support/scripted_stream.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ondrix::ui {
 namespace {
@@ -72,7 +72,7 @@ class StuckReadTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(test::WriteBytes(file_, test::PatternBytes(kFileSize)));  // its size is what counts
     desktop.program_path = folder_ / L"ondrix.exe";
-    form = std::make_unique<TForm1>(desktop);
+    form = std::make_unique<MainWindow>(desktop);
     form->QuitOnDestroy = false;
     ASSERT_TRUE(form->Create());
     desktop.window = form->Hwnd();
@@ -90,7 +90,7 @@ class StuckReadTest : public ::testing::Test {
   // the worker is in its stuck read.
   void StartStuckCalculation() {
     ::SendMessageW(form->Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::MakeDrop({file_})), 0);
-    ASSERT_EQ(form->SpeedButton3.Caption(), L"Cancel");
+    ASSERT_EQ(form->calculate_button_.Caption(), L"Cancel");
     for (int i = 0; i < 4000 && form->Job.ProgressBytes() != 8192; ++i) ::Sleep(5);
     ASSERT_EQ(form->Job.ProgressBytes(), 8192);
   }
@@ -101,32 +101,32 @@ class StuckReadTest : public ::testing::Test {
   ClosingDesktop desktop;
   // The window reads the Explorer verb at start: never the real one.
   test::RegistryRedirect registry_;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 TEST_F(StuckReadTest, EscapeFinishesTheAbortInTheNextTick) {
-  form->Enable1.SetChecked(true);  // history on
+  form->history_item_.SetChecked(true);  // history on
   StartStuckCalculation();
 
   HangGuard guard(gate_);
   EXPECT_TRUE(form->FormKeyDown(VK_ESCAPE, false));
-  form->Timer1Timer();
+  form->OnProgressTick();
   EXPECT_FALSE(guard.Finish()) << "the abort waited for the stuck read";
 
-  EXPECT_FALSE(form->Timer1.Enabled());
+  EXPECT_FALSE(form->progress_timer_.Enabled());
   EXPECT_EQ(form->StatusText(), L" Status: Operation aborted");
-  EXPECT_EQ(form->Edit1.Text(), L"?");
-  EXPECT_EQ(form->SpeedButton3.Caption(), L"Calculate");
+  EXPECT_EQ(form->checksum_field_.Text(), L"?");
+  EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
   EXPECT_EQ(form->CalcRunning, 0);
-  EXPECT_TRUE(form->Edit2.Enabled());
-  EXPECT_TRUE(form->ComboBox1.Enabled());
+  EXPECT_TRUE(form->expected_field_.Enabled());
+  EXPECT_TRUE(form->type_list_.Enabled());
 
   // The read returns at last: the old worker ends and shows nothing.
   ::SetEvent(gate_);
   EXPECT_TRUE(form->Job.WaitForStoppedWorkers());
-  form->Timer1Timer();
+  form->OnProgressTick();
   EXPECT_EQ(form->Job.Outcome(), JobOutcome::Aborted);
-  EXPECT_EQ(form->Edit1.Text(), L"?");
+  EXPECT_EQ(form->checksum_field_.Text(), L"?");
   EXPECT_EQ(form->StatusText(), L" Status: Operation aborted");
   EXPECT_FALSE(test::FileExists(folder_ / L"ondrix.txt")) << "no history line for an abort";
 }

@@ -212,7 +212,7 @@ TEST(SettingsValues, DpiSizesRoundHalvesToEven) {
   for (const auto& c : cases) {
     EXPECT_DOUBLE_EQ(DpiScaleFor(c.ppi), c.scale) << c.ppi;
     EXPECT_EQ(NormalMinWidthFor(c.ppi), c.width) << c.ppi;
-    EXPECT_EQ(Panel1MaxHeightFor(c.ppi), c.panel1) << c.ppi;
+    EXPECT_EQ(TopBarMaxHeightFor(c.ppi), c.panel1) << c.ppi;
   }
 
   EXPECT_EQ(CentredOrigin(1920, 415), 752);

@@ -34,7 +34,7 @@ class ChooserTest : public ::testing::Test {
     return std::wstring(buffer);
   }
 
-  Tfm_wybierz_algorytm& Make(const std::wstring& settings_path) {
+  ChecksumTypeChooser& Make(const std::wstring& settings_path) {
     chooser_.emplace(desktop_, settings_path);
     EXPECT_TRUE(chooser_->Create());
     return *chooser_;
@@ -65,26 +65,27 @@ class ChooserTest : public ::testing::Test {
 
   test::ScratchFolder folder_;
   win::testing::FakeDesktop desktop_;
-  std::optional<Tfm_wybierz_algorytm> chooser_;
+  std::optional<ChecksumTypeChooser> chooser_;
 };
 
 TEST_F(ChooserTest, WindowHasTheDesignSizeAndCaptions) {
-  Tfm_wybierz_algorytm& c = Make(IniPath());
+  ChecksumTypeChooser& c = Make(IniPath());
   wchar_t caption[64];
   ::GetWindowTextW(c.Hwnd(), caption, 64);
   EXPECT_STREQ(caption, L"Checksum to calculate...");
   const UINT dpi = c.Dpi();
   EXPECT_EQ(c.ClientWidth(), ::MulDiv(199, dpi, 96));
   EXPECT_EQ(c.ClientHeight(), ::MulDiv(243, dpi, 96));
-  EXPECT_EQ(c.Button9.Caption(), L"HAVAL 256");
-  EXPECT_EQ(c.Button9.Left(), ::MulDiv(103, dpi, 96));
-  EXPECT_EQ(c.Button9.Top(), ::MulDiv(107, dpi, 96));
-  EXPECT_EQ(c.Button13.Width(), ::MulDiv(180, dpi, 96));
-  EXPECT_EQ(c.Button13.Top(), ::MulDiv(206, dpi, 96));
+  EXPECT_EQ(c.haval_button_.Caption(), L"HAVAL 256");
+  EXPECT_EQ(c.haval_button_.Left(), ::MulDiv(103, dpi, 96));
+  EXPECT_EQ(c.haval_button_.Top(), ::MulDiv(107, dpi, 96));
+  EXPECT_EQ(c.last_used_button_.Width(), ::MulDiv(180, dpi, 96));
+  EXPECT_EQ(c.last_used_button_.Top(), ::MulDiv(206, dpi, 96));
   // No title-bar buttons.
   EXPECT_EQ(::GetWindowLongW(c.Hwnd(), GWL_STYLE) & WS_SYSMENU, 0);
   LOGFONTW font{};
-  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(c.Button1.Hwnd(), WM_GETFONT, 0, 0)), sizeof font, &font);
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(c.md4_button_.Hwnd(), WM_GETFONT, 0, 0)), sizeof font,
+               &font);
   EXPECT_STREQ(font.lfFaceName, L"Tahoma");
   EXPECT_EQ(font.lfHeight, -::MulDiv(8, dpi, 72));
   EXPECT_FALSE(::IsWindowVisible(c.Hwnd()));
@@ -92,12 +93,12 @@ TEST_F(ChooserTest, WindowHasTheDesignSizeAndCaptions) {
 
 // No stored pick: MD5 is bold and focused and F2 picks it.
 TEST_F(ChooserTest, FirstUseMarksMd5AndF2PicksIt) {
-  Tfm_wybierz_algorytm& c = Make(IniPath());
+  ChecksumTypeChooser& c = Make(IniPath());
   Run({Key(VK_F2)});
-  EXPECT_EQ(c.MarkedButton(), &c.Button2);
-  EXPECT_TRUE(c.IsBold(c.Button2));
-  EXPECT_FALSE(c.IsBold(c.Button1));
-  EXPECT_EQ(c.Button13.Caption(), L"Last used (F2)   MD5");
+  EXPECT_EQ(c.MarkedButton(), &c.md5_button_);
+  EXPECT_TRUE(c.IsBold(c.md5_button_));
+  EXPECT_FALSE(c.IsBold(c.md4_button_));
+  EXPECT_EQ(c.last_used_button_.Caption(), L"Last used (F2)   MD5");
   EXPECT_TRUE(c.Picked());
   EXPECT_EQ(c.ChooserPick, L"MD5");
   EXPECT_EQ(StoredLastUsed(), L"MD5");
@@ -107,19 +108,19 @@ TEST_F(ChooserTest, FirstUseMarksMd5AndF2PicksIt) {
 // column to TIGER 192 and Enter presses it.
 TEST_F(ChooserTest, StoredPickIsFocusedAndTabMovesOn) {
   WriteIni("Context_Menu_Last_Used_Checksum_Type=HAVAL 256,5\r\n");
-  Tfm_wybierz_algorytm& c = Make(IniPath());
+  ChecksumTypeChooser& c = Make(IniPath());
   Run({Key(VK_TAB), Key(VK_RETURN)});
-  EXPECT_EQ(c.MarkedButton(), &c.Button9);
-  EXPECT_TRUE(c.IsBold(c.Button9));
-  EXPECT_EQ(c.Button13.Caption(), L"Last used (F2)   HAVAL 256,5");
+  EXPECT_EQ(c.MarkedButton(), &c.haval_button_);
+  EXPECT_TRUE(c.IsBold(c.haval_button_));
+  EXPECT_EQ(c.last_used_button_.Caption(), L"Last used (F2)   HAVAL 256,5");
   EXPECT_EQ(c.ChooserPick, L"TIGER 192");
   EXPECT_EQ(StoredLastUsed(), L"TIGER 192");
 
   // The next time the button of the new pick is marked; a click on HAVAL
   // stores the display name, not the caption.
-  Run({Down(c.Button9), Up(c.Button9)});
-  EXPECT_EQ(c.MarkedButton(), &c.Button10);
-  EXPECT_FALSE(c.IsBold(c.Button9));
+  Run({Down(c.haval_button_), Up(c.haval_button_)});
+  EXPECT_EQ(c.MarkedButton(), &c.tiger_button_);
+  EXPECT_FALSE(c.IsBold(c.haval_button_));
   EXPECT_EQ(c.ChooserPick, L"HAVAL 256,5");
   EXPECT_EQ(StoredLastUsed(), L"HAVAL 256,5");
 }
@@ -127,15 +128,15 @@ TEST_F(ChooserTest, StoredPickIsFocusedAndTabMovesOn) {
 // "No calculate" is stored as an empty value; it marks that button next
 // time, and F2 again picks no type.
 TEST_F(ChooserTest, NoCalculateIsStoredEmpty) {
-  Tfm_wybierz_algorytm& c = Make(IniPath());
-  Run({Down(c.Button12), Up(c.Button12)});
+  ChecksumTypeChooser& c = Make(IniPath());
+  Run({Down(c.no_calculate_button_), Up(c.no_calculate_button_)});
   EXPECT_TRUE(c.Picked());
   EXPECT_EQ(c.ChooserPick, L"");
   EXPECT_EQ(StoredLastUsed(), L"");
 
   Run({Key(VK_F2)});
-  EXPECT_EQ(c.MarkedButton(), &c.Button12);
-  EXPECT_EQ(c.Button13.Caption(), L"Last used (F2)   ");
+  EXPECT_EQ(c.MarkedButton(), &c.no_calculate_button_);
+  EXPECT_EQ(c.last_used_button_.Caption(), L"Last used (F2)   ");
   EXPECT_TRUE(c.Picked());
   EXPECT_EQ(c.ChooserPick, L"");
   EXPECT_EQ(StoredLastUsed(), L"");
@@ -144,16 +145,16 @@ TEST_F(ChooserTest, NoCalculateIsStoredEmpty) {
 // "nocalculate" stands for "No calculate" too: F2 then picks no type.
 TEST_F(ChooserTest, StoredNocalculatePicksNoType) {
   WriteIni("Context_Menu_Last_Used_Checksum_Type=nocalculate\r\n");
-  Tfm_wybierz_algorytm& c = Make(IniPath());
+  ChecksumTypeChooser& c = Make(IniPath());
   Run({Key(VK_F2)});
-  EXPECT_EQ(c.MarkedButton(), &c.Button12);
+  EXPECT_EQ(c.MarkedButton(), &c.no_calculate_button_);
   EXPECT_TRUE(c.Picked());
   EXPECT_EQ(c.ChooserPick, L"");
 }
 
 TEST_F(ChooserTest, EscapeEndsTheProgramWithoutAPick) {
   WriteIni("Context_Menu_Last_Used_Checksum_Type=SHA1\r\n");
-  Tfm_wybierz_algorytm& c = Make(IniPath());
+  ChecksumTypeChooser& c = Make(IniPath());
   Run({Key(VK_ESCAPE)});
   EXPECT_EQ(desktop_.exit_code, std::optional<UINT>(0));
   EXPECT_TRUE(c.EndedProgram());
@@ -164,7 +165,7 @@ TEST_F(ChooserTest, EscapeEndsTheProgramWithoutAPick) {
 
 // Alt+F4 closes it without a pick; nothing is stored or ended.
 TEST_F(ChooserTest, SystemCloseMakesNoPick) {
-  Tfm_wybierz_algorytm& c = Make(IniPath());
+  ChecksumTypeChooser& c = Make(IniPath());
   Run({MSG{c.Hwnd(), WM_SYSKEYDOWN, VK_F4, static_cast<LPARAM>(1u << 29), 0, {}}});
   EXPECT_FALSE(c.Picked());
   EXPECT_FALSE(c.EndedProgram());
@@ -176,8 +177,8 @@ TEST_F(ChooserTest, SystemCloseMakesNoPick) {
 // this run and nothing is stored or shown.
 TEST_F(ChooserTest, UnwritableSettingsKeepThePickForThisRun) {
   const std::wstring ini = folder_.Path() + L"\\missing\\ondrix.ini";
-  Tfm_wybierz_algorytm& c = Make(ini);
-  Run({Down(c.Button4), Up(c.Button4)});
+  ChecksumTypeChooser& c = Make(ini);
+  Run({Down(c.sha256_button_), Up(c.sha256_button_)});
   EXPECT_TRUE(c.Picked());
   EXPECT_EQ(c.ChooserPick, L"SHA-256");
   EXPECT_EQ(::GetFileAttributesW(ini.c_str()), INVALID_FILE_ATTRIBUTES);

@@ -1,5 +1,5 @@
 // The road of one file through the real window: a drop, the worker, the
-// progress timer, the result in Edit1, and what the window writes after it
+// progress timer, the result in checksum_field_, and what the window writes after it
 // (history line, checksum file). Failures and aborts end with nothing
 // written. The timer is ticked by hand and the worker joined by the window.
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@
 #include "tests/support/registry_redirect.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_drop.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "verify/clipboard.h"
 
 namespace ondrix::ui {
@@ -78,7 +78,7 @@ class CalcTest : public ::testing::Test {
            std::to_wstring(++counter);
     ::CreateDirectoryW(dir_.c_str(), nullptr);
     desktop.program_path = dir_ + L"\\ondrix.exe";
-    form = std::make_unique<TForm1>(desktop);
+    form = std::make_unique<MainWindow>(desktop);
     form->QuitOnDestroy = false;
     ASSERT_TRUE(form->Create());
   }
@@ -124,8 +124,8 @@ class CalcTest : public ::testing::Test {
   }
 
   void ChooseType(ChecksumType type) {
-    ASSERT_TRUE(form->ComboBox1.SelectText(Utf8ToWide(TypeInfo(type).display_name)));
-    form->ComboBox1Change(false);
+    ASSERT_TRUE(form->type_list_.SelectText(Utf8ToWide(TypeInfo(type).display_name)));
+    form->OnTypeListChange(false);
   }
 
   void Drop(const std::wstring& path) {
@@ -134,11 +134,11 @@ class CalcTest : public ::testing::Test {
 
   // Ticks the progress timer until the job is finished.
   void RunToEnd() {
-    for (int i = 0; i < 4000 && form->Timer1.Enabled(); ++i) {
-      form->Timer1Timer();
-      if (form->Timer1.Enabled()) ::Sleep(5);
+    for (int i = 0; i < 4000 && form->progress_timer_.Enabled(); ++i) {
+      form->OnProgressTick();
+      if (form->progress_timer_.Enabled()) ::Sleep(5);
     }
-    ASSERT_FALSE(form->Timer1.Enabled()) << "the calculation did not end";
+    ASSERT_FALSE(form->progress_timer_.Enabled()) << "the calculation did not end";
   }
 
   void WaitForProgress(std::int64_t bytes) {
@@ -163,12 +163,12 @@ class CalcTest : public ::testing::Test {
   // The window reads the Explorer verb at start: never the real one.
   test::RegistryRedirect registry_;
   FakeDesktop desktop;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   std::wstring dir_;
   std::vector<std::wstring> created_;
 };
 
-// A drop with auto-calculation on, through to Edit1, for names the code
+// A drop with auto-calculation on, through to checksum_field_, for names the code
 // page cannot spell and paths past MAX_PATH. Published vectors of "abc";
 // CRC-32 of an empty file is 0 and still shows eight digits.
 TEST_F(CalcTest, DroppedFileIsCalculatedToTheEnd) {
@@ -185,12 +185,12 @@ TEST_F(CalcTest, DroppedFileIsCalculatedToTheEnd) {
       {ChecksumType::CRC32, "", L"00000000", false},
       {ChecksumType::TIGER, "abc", L"2aab1484e8c158f2bfb8c5ff41b57a525129131c957b5f93", false},
   };
-  ASSERT_TRUE(form->Autocalculatewhenfiledropped1.Checked());
-  // The button's two pictures are held by the hidden SpeedButton13 (cancel)
-  // and SpeedButton14 (calculate).
-  EXPECT_EQ(form->SpeedButton13.GetGlyph(), win::Glyph::Cancel);
-  EXPECT_EQ(form->SpeedButton14.GetGlyph(), win::Glyph::Calculate);
-  EXPECT_EQ(form->SpeedButton3.GetGlyph(), win::Glyph::Calculate);
+  ASSERT_TRUE(form->calc_on_drop_item_.Checked());
+  // The button's two pictures are held by the hidden cancel_glyph_button_ (cancel)
+  // and calculate_glyph_button_ (calculate).
+  EXPECT_EQ(form->cancel_glyph_button_.GetGlyph(), win::Glyph::Cancel);
+  EXPECT_EQ(form->calculate_glyph_button_.GetGlyph(), win::Glyph::Calculate);
+  EXPECT_EQ(form->calculate_button_.GetGlyph(), win::Glyph::Calculate);
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(TypeInfo(c.type).display_name);
@@ -205,17 +205,17 @@ TEST_F(CalcTest, DroppedFileIsCalculatedToTheEnd) {
     ChooseType(c.type);
     Drop(path);
     EXPECT_EQ(form->SelectedFilePath, path);
-    EXPECT_EQ(form->SpeedButton3.Caption(), L"Cancel");
-    EXPECT_EQ(form->SpeedButton3.GetGlyph(), win::Glyph::Cancel);
+    EXPECT_EQ(form->calculate_button_.Caption(), L"Cancel");
+    EXPECT_EQ(form->calculate_button_.GetGlyph(), win::Glyph::Cancel);
     RunToEnd();
-    EXPECT_EQ(form->Edit1.Text(), c.expected);
+    EXPECT_EQ(form->checksum_field_.Text(), c.expected);
     EXPECT_EQ(form->StatusText(), L" Status: IDLE");
-    EXPECT_EQ(form->SpeedButton3.Caption(), L"Calculate");
-    EXPECT_EQ(form->SpeedButton3.GetGlyph(), win::Glyph::Calculate);
-    EXPECT_EQ(form->label9.Caption(), name);
+    EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
+    EXPECT_EQ(form->calculate_button_.GetGlyph(), win::Glyph::Calculate);
+    EXPECT_EQ(form->file_name_label_.Caption(), name);
     EXPECT_EQ(Caption(), name + L" - Ondrix 1.6.15");
     EXPECT_EQ(form->CalcRunning, 0);
-    EXPECT_TRUE(form->Edit2.Enabled());
+    EXPECT_TRUE(form->expected_field_.Enabled());
     EXPECT_TRUE(desktop.messages.empty());
   }
 }
@@ -246,13 +246,13 @@ TEST_F(CalcTest, EveryTypeMatchesTheEngines) {
     ChooseType(type.type);
     Drop(path);
     RunToEnd();
-    EXPECT_EQ(form->Edit1.Text(), Utf8ToWide(expected));
+    EXPECT_EQ(form->checksum_field_.Text(), Utf8ToWide(expected));
   }
 }
 
 TEST_F(CalcTest, CompletionStatusShowsElapsedTimeWhenAsked) {
   const std::wstring path = MakeFile(L"a.exe", "abc");
-  form->Displaytimeelapsedandcalculatestateinbottombaroftheform1.SetChecked(true);
+  form->elapsed_time_item_.SetChecked(true);
   desktop.tick_count = 0xFFFFF000;  // the job's 3725 s span a wrap of the counter
   Drop(path);
   desktop.tick_count = 0xFFFFF000ull + 3725400;
@@ -268,11 +268,11 @@ TEST_F(CalcTest, ProgressThenEscapeAbortsWithNothingWritten) {
   script.size = 1000000;
   script.gate_at = 62 * 8192;  // 507904 bytes hashed: 50 %
   UseScriptedStream(script);
-  form->Enable1.SetChecked(true);  // history on
-  form->Showfilenameontitlebar1.SetChecked(true);
+  form->history_item_.SetChecked(true);  // history on
+  form->file_name_in_title_item_.SetChecked(true);
   Drop(path);
   WaitForProgress(62 * 8192);
-  form->Timer1Timer();
+  form->OnProgressTick();
   EXPECT_EQ(form->StatusText(), L" Processing file: 50 %  (ESC to abort)");
   EXPECT_EQ(Caption(), L"50% - big.bin");
 
@@ -283,12 +283,12 @@ TEST_F(CalcTest, ProgressThenEscapeAbortsWithNothingWritten) {
 
   EXPECT_TRUE(form->FormKeyDown(VK_ESCAPE, false));
   ::SetEvent(script.gate);
-  form->Timer1Timer();  // the tick that sees the abort finishes it
-  EXPECT_FALSE(form->Timer1.Enabled());
+  form->OnProgressTick();  // the tick that sees the abort finishes it
+  EXPECT_FALSE(form->progress_timer_.Enabled());
   EXPECT_EQ(form->StatusText(), L" Status: Operation aborted");
-  EXPECT_EQ(form->Edit1.Text(), L"?");
-  EXPECT_EQ(form->SpeedButton3.Caption(), L"Calculate");
-  EXPECT_EQ(form->SpeedButton3.GetGlyph(), win::Glyph::Calculate);
+  EXPECT_EQ(form->checksum_field_.Text(), L"?");
+  EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
+  EXPECT_EQ(form->calculate_button_.GetGlyph(), win::Glyph::Calculate);
   EXPECT_EQ(Caption(), L"big.bin - Ondrix 1.6.15");
   EXPECT_FALSE(ondrix::test::FileExists(HistoryPath()));
 
@@ -312,15 +312,15 @@ TEST_F(CalcTest, FailedCalculationShowsTheReasonAndWritesNothing) {
       {ChecksumType::SHA1, true, L"Cannot access file bad.bin\r\r\nThe network path was not found."},
   };
   const std::wstring path = MakeFile(L"bad.bin", "", 100000);
-  form->Enable1.SetChecked(true);
-  form->Savedefaultchecksum1.SetChecked(true);
+  form->history_item_.SetChecked(true);
+  form->save_last_type_item_.SetChecked(true);
   StreamScript script;
   script.size = 100000;
   script.fail_at = 2 * 8192;
   for (const Case& c : cases) {
     SCOPED_TRACE(TypeInfo(c.type).display_name);
     desktop.messages.clear();
-    form->Edit1.SetText(L"previous");
+    form->checksum_field_.SetText(L"previous");
     if (c.open_fails) {
       form->Job.OpenStream = [](const std::wstring&) {
         return OpenedStream{nullptr, L"The network path was not found."};
@@ -334,9 +334,9 @@ TEST_F(CalcTest, FailedCalculationShowsTheReasonAndWritesNothing) {
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, c.expected_box);
     EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Error);
-    EXPECT_EQ(form->Edit1.Text(), L"");
+    EXPECT_EQ(form->checksum_field_.Text(), L"");
     EXPECT_EQ(form->StatusText(), L" Status: IDLE");
-    EXPECT_EQ(form->SpeedButton3.Caption(), L"Calculate");
+    EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
     EXPECT_EQ(form->CalcRunning, 0);
     EXPECT_FALSE(ondrix::test::FileExists(HistoryPath()));
     wchar_t stored[64];
@@ -349,7 +349,7 @@ TEST_F(CalcTest, FailedCalculationShowsTheReasonAndWritesNothing) {
 // options, and the checksum files through the scripted save dialog.
 TEST_F(CalcTest, CompletedCalculationWritesHistoryAndChecksumFiles) {
   const std::wstring path = MakeFile(L"a.exe", "abc");
-  form->Enable1.SetChecked(true);
+  form->history_item_.SetChecked(true);
   Drop(path);
   RunToEnd();
   const std::string md5 = "900150983cd24fb0d6963f7d28e17f72";
@@ -393,7 +393,7 @@ TEST_F(CalcTest, CompletedCalculationWritesHistoryAndChecksumFiles) {
 
 TEST_F(CalcTest, ComparisonShowsOneIndicatorAndExplainsIt) {
   const std::wstring computed = L"900150983cd24fb0d6963f7d28e17f72";
-  form->Edit1.SetText(computed);
+  form->checksum_field_.SetText(computed);
   struct Case {
     std::wstring typed;
     std::wstring field_after;
@@ -407,14 +407,14 @@ TEST_F(CalcTest, ComparisonShowsOneIndicatorAndExplainsIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.typed.begin(), c.typed.end()));
-    form->Edit2.SetText(c.typed);
-    EXPECT_EQ(form->Edit2.Text(), c.field_after);
-    EXPECT_EQ(form->speed_ok.Visible(), c.ok);
-    EXPECT_EQ(form->speed_blad.Visible(), c.bad);
-    EXPECT_EQ(form->speed_warn.Visible(), c.warn);
+    form->expected_field_.SetText(c.typed);
+    EXPECT_EQ(form->expected_field_.Text(), c.field_after);
+    EXPECT_EQ(form->match_indicator_.Visible(), c.ok);
+    EXPECT_EQ(form->mismatch_indicator_.Visible(), c.bad);
+    EXPECT_EQ(form->length_differs_indicator_.Visible(), c.warn);
   }
-  form->Edit2.SetText(computed + L"00000000");
-  form->speed_warn.Click();
+  form->expected_field_.SetText(computed + L"00000000");
+  form->length_differs_indicator_.Click();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].caption, L"Warning");
   EXPECT_EQ(desktop.messages[0].text, L"Different lengths !\r\r\nFile checksum: 32 chars\r\nCompare with: 40 chars");
@@ -433,18 +433,18 @@ TEST_F(CalcTest, FirstArgumentIsReportedOrSelected) {
 
   const std::wstring path = MakeFile(L"b.bin", "abc");
   form->FirstArgument = path;
-  form->Nocalculate1.SetChecked(true);
+  form->action_none_item_.SetChecked(true);
   form->ProcessFirstArgument();
   EXPECT_EQ(form->SelectedFilePath, path);
-  EXPECT_EQ(form->label9.Caption(), L"b.bin");
-  EXPECT_FALSE(form->Timer1.Enabled());
+  EXPECT_EQ(form->file_name_label_.Caption(), L"b.bin");
+  EXPECT_FALSE(form->progress_timer_.Enabled());
   EXPECT_EQ(form->CalcIdle, 1);
 
   // Hovering the name shows the whole path; leaving shows the name again.
-  ::SendMessageW(form->label9.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
-  EXPECT_EQ(form->label9.Caption(), path);
-  ::SendMessageW(form->label9.Hwnd(), WM_MOUSELEAVE, 0, 0);
-  EXPECT_EQ(form->label9.Caption(), L"b.bin");
+  ::SendMessageW(form->file_name_label_.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(form->file_name_label_.Caption(), path);
+  ::SendMessageW(form->file_name_label_.Hwnd(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(form->file_name_label_.Caption(), L"b.bin");
 }
 
 // The clipboard commands on a computed checksum: the paste key takes only a
@@ -457,7 +457,7 @@ TEST_F(CalcTest, ClipboardCommandsCarryTheChecksum) {
 
   struct Paste {
     std::wstring clipboard;
-    std::wstring field_after;  // Edit2 held "ab" before
+    std::wstring field_after;  // expected_field_ held "ab" before
   };
   const Paste pastes[] = {
       {L"  " + md5 + L"\r\n", md5},
@@ -466,13 +466,13 @@ TEST_F(CalcTest, ClipboardCommandsCarryTheChecksum) {
   };
   for (const Paste& p : pastes) {
     SCOPED_TRACE(WideToUtf8(p.clipboard));
-    form->Edit2.SetText(L"ab");
+    form->expected_field_.SetText(L"ab");
     ASSERT_TRUE(SetClipboardText(p.clipboard));
     EXPECT_TRUE(form->FormKeyDown('V', true));
-    EXPECT_EQ(form->Edit2.Text(), p.field_after);
+    EXPECT_EQ(form->expected_field_.Text(), p.field_after);
     EXPECT_EQ(form->StatusText(), L"Checksum pasted from clipboard");
   }
-  EXPECT_TRUE(form->speed_warn.Visible());  // "ab" against 32 digits
+  EXPECT_TRUE(form->length_differs_indicator_.Visible());  // "ab" against 32 digits
 
   EXPECT_TRUE(form->FormKeyDown('R', true));
   EXPECT_EQ(GetClipboardText(), L"a.exe *" + md5 + L"\r\n");
@@ -481,7 +481,7 @@ TEST_F(CalcTest, ClipboardCommandsCarryTheChecksum) {
   EXPECT_TRUE(form->FormKeyDown('C', true));
   EXPECT_EQ(GetClipboardText(), md5);
 
-  form->Edit2.SetText(md5);
+  form->expected_field_.SetText(md5);
   EXPECT_TRUE(form->FormKeyDown('B', true));
   const std::wstring report = GetClipboardText().value_or(L"");
   EXPECT_EQ(report.rfind(L"Filename: a.exe\r\nFolder:   " + dir_ + L"\r\n", 0), 0u) << WideToUtf8(report);
@@ -501,8 +501,8 @@ TEST_F(CalcTest, ClipboardCommandsCarryTheChecksum) {
 
 // The history file's view and delete commands, with and without a file.
 TEST_F(CalcTest, HistoryViewAndDelete) {
-  form->View1Click();
-  form->Deletefile1Click();
+  form->ViewHistory();
+  form->DeleteHistory();
   ASSERT_EQ(desktop.messages.size(), 2u);
   EXPECT_EQ(desktop.messages[0].text,
             L"History file does not exist yet. Enable saving calculated checksumt to file first.");
@@ -512,17 +512,17 @@ TEST_F(CalcTest, HistoryViewAndDelete) {
   MakeFile(HistoryPath(), "md5  x *a\r\n");
   created_.pop_back();  // TearDown removes the history file itself
   desktop.messages.clear();
-  form->View1Click();
+  form->ViewHistory();
   ASSERT_EQ(desktop.starts.size(), 1u);
   EXPECT_EQ(desktop.starts[0].file, L"notepad.exe");
   EXPECT_EQ(desktop.starts[0].parameters, L"\"" + HistoryPath() + L"\"");
   EXPECT_EQ(form->StatusText(), L"History file opened");
 
   desktop.message_results = {IDNO};
-  form->Deletefile1Click();
+  form->DeleteHistory();
   EXPECT_TRUE(ondrix::test::FileExists(HistoryPath()));
   desktop.message_results = {IDYES};
-  form->Deletefile1Click();
+  form->DeleteHistory();
   EXPECT_FALSE(ondrix::test::FileExists(HistoryPath()));
   ASSERT_EQ(desktop.messages.size(), 3u);
   EXPECT_EQ(desktop.messages[1].text, L"Confirm delete");
@@ -532,33 +532,33 @@ TEST_F(CalcTest, HistoryViewAndDelete) {
 // "Calculate" needs a file that can still be opened; a type change by the
 // user starts a calculation when asked to, one made by the program never.
 TEST_F(CalcTest, CalculateButtonAndTypeChange) {
-  form->SpeedButton3.Click();
-  EXPECT_FALSE(form->Timer1.Enabled());
+  form->calculate_button_.Click();
+  EXPECT_FALSE(form->progress_timer_.Enabled());
 
-  form->Autocalculatewhenfiledropped1.SetChecked(false);
+  form->calc_on_drop_item_.SetChecked(false);
   const std::wstring path = MakeFile(L"c.bin", "abc");
   Drop(path);
   EXPECT_EQ(form->SelectedFilePath, path);
-  EXPECT_FALSE(form->Timer1.Enabled());
+  EXPECT_FALSE(form->progress_timer_.Enabled());
   EXPECT_EQ(form->CalcIdle, 1);
 
-  form->Autocalculatewhenchecksumtypechanged1.SetChecked(true);
-  ASSERT_TRUE(form->ComboBox1.SelectText(L"SHA1"));
-  form->ComboBox1Change(false);
-  EXPECT_FALSE(form->Timer1.Enabled());
-  form->ComboBox1Change(true);
+  form->calc_on_type_change_item_.SetChecked(true);
+  ASSERT_TRUE(form->type_list_.SelectText(L"SHA1"));
+  form->OnTypeListChange(false);
+  EXPECT_FALSE(form->progress_timer_.Enabled());
+  form->OnTypeListChange(true);
   RunToEnd();
-  EXPECT_EQ(form->Edit1.Text(), L"a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(form->checksum_field_.Text(), L"a9993e364706816aba3e25717850c26c9cd0d89d");
 
   ::DeleteFileW(path.c_str());
-  form->SpeedButton3.Click();
-  EXPECT_FALSE(form->Timer1.Enabled());
+  form->calculate_button_.Click();
+  EXPECT_FALSE(form->progress_timer_.Enabled());
   EXPECT_EQ(form->CalcIdle, 1);
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text.rfind(L"Cannot access file c.bin\r\r\n", 0), 0u)
       << WideToUtf8(desktop.messages[0].text);
   EXPECT_GT(desktop.messages[0].text.size(), std::wstring(L"Cannot access file c.bin\r\r\n").size());
-  EXPECT_EQ(form->Edit1.Text(), L"a9993e364706816aba3e25717850c26c9cd0d89d");
+  EXPECT_EQ(form->checksum_field_.Text(), L"a9993e364706816aba3e25717850c26c9cd0d89d");
 }
 
 // Another file selected without a calculation of its own: the previous
@@ -570,19 +570,20 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
   const std::wstring b = MakeFile(L"b.bin", "other");
   Drop(a);
   RunToEnd();
-  form->Edit2.SetText(md5);
-  ASSERT_TRUE(form->speed_ok.Visible());
+  form->expected_field_.SetText(md5);
+  ASSERT_TRUE(form->match_indicator_.Visible());
 
-  form->Autocalculatewhenfiledropped1.SetChecked(false);
+  form->calc_on_drop_item_.SetChecked(false);
   Drop(a);
-  EXPECT_EQ(form->Edit1.Text(), md5);
-  EXPECT_TRUE(form->speed_ok.Visible());
+  EXPECT_EQ(form->checksum_field_.Text(), md5);
+  EXPECT_TRUE(form->match_indicator_.Visible());
 
   Drop(b);
   EXPECT_EQ(form->SelectedFilePath, b);
-  EXPECT_EQ(form->Edit1.Text(), L"");
+  EXPECT_EQ(form->checksum_field_.Text(), L"");
   EXPECT_TRUE(form->CalcTypeKey.empty());
-  EXPECT_FALSE(form->speed_ok.Visible() || form->speed_blad.Visible() || form->speed_warn.Visible());
+  EXPECT_FALSE(form->match_indicator_.Visible() || form->mismatch_indicator_.Visible() ||
+               form->length_differs_indicator_.Visible());
   desktop.save_paths.push_back(dir_ + L"\\b.bin.md5");
   EXPECT_TRUE(form->FormKeyDown('S', true));
   EXPECT_TRUE(desktop.file_dialogs.empty());
@@ -598,19 +599,19 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
 
   // An open-dialog pick: its calculation starts, and until it ends no
   // checksum is shown beside the new name.
-  form->Autocalculatewhenfiledropped1.SetChecked(true);
+  form->calc_on_drop_item_.SetChecked(true);
   Drop(a);
   RunToEnd();
-  ASSERT_EQ(form->Edit1.Text(), md5);
+  ASSERT_EQ(form->checksum_field_.Text(), md5);
   desktop.save_paths.clear();
   desktop.open_paths.push_back(b);
-  form->btn_openfile.Click();
+  form->open_file_button_.Click();
   EXPECT_EQ(form->SelectedFilePath, b);
-  EXPECT_EQ(form->Edit1.Text(), L"");
-  EXPECT_FALSE(form->speed_ok.Visible());
+  EXPECT_EQ(form->checksum_field_.Text(), L"");
+  EXPECT_FALSE(form->match_indicator_.Visible());
   RunToEnd();
-  EXPECT_EQ(form->Edit1.Text().size(), 32u);
-  EXPECT_NE(form->Edit1.Text(), md5);
+  EXPECT_EQ(form->checksum_field_.Text().size(), 32u);
+  EXPECT_NE(form->checksum_field_.Text(), md5);
 }
 
 // A start whose access test fails changes nothing: after an MD5 result and
@@ -622,10 +623,10 @@ TEST_F(CalcTest, FailedStartKeepsTheResultAndItsType) {
   RunToEnd();
   ChooseType(ChecksumType::SHA1);
   ::DeleteFileW(a.c_str());
-  form->SpeedButton3.Click();
+  form->calculate_button_.Click();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text.rfind(L"Cannot access file a.exe\r\r\n", 0), 0u);
-  EXPECT_EQ(form->Edit1.Text(), md5);
+  EXPECT_EQ(form->checksum_field_.Text(), md5);
   EXPECT_EQ(form->CalcTypeKey, "md5");
 
   const std::wstring target = dir_ + L"\\saved";
@@ -657,18 +658,19 @@ TEST_F(CalcTest, CursorsStayWhileTheMouseMoves) {
   UseScriptedStream(script);
   Drop(path);
   for (const win::Control* c : std::initializer_list<const win::Control*>{
-           &form->Edit2, &form->Edit1, &form->Panel2, &form->label9, &form->ComboBox1, &form->Surface()}) {
+           &form->expected_field_, &form->checksum_field_, &form->work_area_, &form->file_name_label_,
+           &form->type_list_, &form->Surface()}) {
     EXPECT_EQ(cursor_over(*c), wait);
   }
   ::SetEvent(script.gate);
   RunToEnd();
-  EXPECT_NE(cursor_over(form->Edit2), wait);
+  EXPECT_NE(cursor_over(form->expected_field_), wait);
 
-  ::SendMessageW(form->label9.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
-  EXPECT_EQ(cursor_over(form->label9), hand);
-  EXPECT_EQ(cursor_over(form->label9), hand);  // a second move keeps it
-  ::SendMessageW(form->label9.Hwnd(), WM_MOUSELEAVE, 0, 0);
-  EXPECT_NE(cursor_over(form->label9), hand);
+  ::SendMessageW(form->file_name_label_.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(cursor_over(form->file_name_label_), hand);
+  EXPECT_EQ(cursor_over(form->file_name_label_), hand);  // a second move keeps it
+  ::SendMessageW(form->file_name_label_.Hwnd(), WM_MOUSELEAVE, 0, 0);
+  EXPECT_NE(cursor_over(form->file_name_label_), hand);
 }
 
 // The save dialog of a file at a drive's root opens in that root.

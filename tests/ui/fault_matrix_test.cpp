@@ -28,7 +28,7 @@
 #include "tests/support/shell_drop.h"
 #include "tests/win/fake_desktop.h"
 #include "text/utf.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "verify/clipboard.h"
 #include "win/file_stream.h"
 
@@ -79,8 +79,8 @@ class FaultMatrix : public ::testing::Test {
       ::SetFileAttributesW((folder_ / name).c_str(), FILE_ATTRIBUTE_NORMAL);
   }
 
-  TForm1& Start() {
-    form = std::make_unique<TForm1>(desktop);
+  MainWindow& Start() {
+    form = std::make_unique<MainWindow>(desktop);
     form->QuitOnDestroy = false;
     EXPECT_TRUE(form->Create());
     return *form;
@@ -97,17 +97,17 @@ class FaultMatrix : public ::testing::Test {
   }
 
   void ChooseType(ChecksumType type) {
-    ASSERT_TRUE(form->ComboBox1.SelectText(Utf8ToWide(TypeInfo(type).display_name)));
-    form->ComboBox1Change(false);
+    ASSERT_TRUE(form->type_list_.SelectText(Utf8ToWide(TypeInfo(type).display_name)));
+    form->OnTypeListChange(false);
   }
 
   // Ticks the progress timer until the job has ended.
   void RunToEnd() {
-    for (int i = 0; i < 20000 && form->Timer1.Enabled(); ++i) {
-      form->Timer1Timer();
-      if (form->Timer1.Enabled()) ::Sleep(2);
+    for (int i = 0; i < 20000 && form->progress_timer_.Enabled(); ++i) {
+      form->OnProgressTick();
+      if (form->progress_timer_.Enabled()) ::Sleep(2);
     }
-    ASSERT_FALSE(form->Timer1.Enabled()) << "the calculation did not end";
+    ASSERT_FALSE(form->progress_timer_.Enabled()) << "the calculation did not end";
   }
 
   void WaitForProgress(std::int64_t bytes) {
@@ -130,28 +130,28 @@ class FaultMatrix : public ::testing::Test {
 
   // What the window shows when no job runs and none was left behind.
   void ExpectIdleWindow() {
-    EXPECT_FALSE(form->Timer1.Enabled());
+    EXPECT_FALSE(form->progress_timer_.Enabled());
     EXPECT_EQ(form->CalcRunning, 0);
-    EXPECT_EQ(form->SpeedButton3.Caption(), L"Calculate");
-    EXPECT_TRUE(form->ComboBox1.Enabled());
-    EXPECT_TRUE(form->Edit2.Enabled());
+    EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
+    EXPECT_TRUE(form->type_list_.Enabled());
+    EXPECT_TRUE(form->expected_field_.Enabled());
     EXPECT_TRUE(form->Job.WaitForStoppedWorkers(std::chrono::seconds(20))) << "a worker was left running";
   }
 
   test::ScratchFolder folder_;
   win::testing::FakeDesktop desktop;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 };
 
 // ---- a file locked by another program, a folder, a missing path, an empty file
 
 TEST_F(FaultMatrix, LockedFolderMissingAndEmptyFilesAreReportedOrCalculated) {
   Start();
-  form->Enable1.SetChecked(true);  // history on: nothing may be written for a refused file
+  form->history_item_.SetChecked(true);  // history on: nothing may be written for a refused file
   const std::wstring good = MakeFile(L"good.bin", "abc");
   Drop(good);
   RunToEnd();
-  ASSERT_EQ(form->Edit1.Text(), kMd5Abc);
+  ASSERT_EQ(form->checksum_field_.Text(), kMd5Abc);
 
   const std::wstring locked_writer = MakeFile(L"being written.bin", "abc");
   const std::wstring locked_exclusive = MakeFile(L"exclusive.bin", "abc");
@@ -183,7 +183,7 @@ TEST_F(FaultMatrix, LockedFolderMissingAndEmptyFilesAreReportedOrCalculated) {
     EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Error);
     // The previous file and its checksum stay; nothing runs.
     EXPECT_EQ(form->SelectedFilePath, good);
-    EXPECT_EQ(form->Edit1.Text(), kMd5Abc);
+    EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
     ExpectIdleWindow();
   }
   ::CloseHandle(writer);
@@ -192,12 +192,12 @@ TEST_F(FaultMatrix, LockedFolderMissingAndEmptyFilesAreReportedOrCalculated) {
   // The selected file locked after its selection: "Calculate" says so.
   desktop.messages.clear();
   exclusive = ::CreateFileW(good.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  form->SpeedButton3.Click();
+  form->calculate_button_.Click();
   ::CloseHandle(exclusive);
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text,
             L"Cannot access file good.bin\r\r\n" + LastErrorText(ERROR_SHARING_VIOLATION));
-  EXPECT_EQ(form->Edit1.Text(), kMd5Abc);
+  EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
   ExpectIdleWindow();
   EXPECT_EQ(ReadBytes(HistoryPath()), "md5" + std::string(11, ' ') + WideToUtf8(kMd5Abc) + " *good.bin\r\n")
       << "only the one completed calculation is in the history";
@@ -210,9 +210,10 @@ TEST_F(FaultMatrix, LockedFolderMissingAndEmptyFilesAreReportedOrCalculated) {
     ChooseType(type);
     Drop(empty);
     RunToEnd();
-    EXPECT_EQ(form->Edit1.Text(), expected);
+    EXPECT_EQ(form->checksum_field_.Text(), expected);
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_NE(form->Label4.Caption().find(L"( 0 B )"), std::wstring::npos) << WideToUtf8(form->Label4.Caption());
+    EXPECT_NE(form->file_size_label_.Caption().find(L"( 0 B )"), std::wstring::npos)
+        << WideToUtf8(form->file_size_label_.Caption());
   }
 }
 
@@ -220,7 +221,7 @@ TEST_F(FaultMatrix, LockedFolderMissingAndEmptyFilesAreReportedOrCalculated) {
 
 TEST_F(FaultMatrix, ReadErrorOrAShrinkingFileGivesNoChecksum) {
   Start();
-  form->Enable1.SetChecked(true);
+  form->history_item_.SetChecked(true);
   constexpr std::int64_t kSize = 6 * 8192;
   const std::wstring path = MakeFile(L"flaky.bin", test::PatternBytes(kSize));
   struct Case {
@@ -254,7 +255,7 @@ TEST_F(FaultMatrix, ReadErrorOrAShrinkingFileGivesNoChecksum) {
     RunToEnd();
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, L"Read error in file flaky.bin\r\r\n" + c.reason);
-    EXPECT_EQ(form->Edit1.Text(), L"") << "no checksum of part of the file";
+    EXPECT_EQ(form->checksum_field_.Text(), L"") << "no checksum of part of the file";
     EXPECT_EQ(form->StatusText(), L" Status: IDLE");
     ExpectIdleWindow();
   }
@@ -288,7 +289,7 @@ TEST_F(FaultMatrix, NoOtherProgramCanResizeTheFileWhileTheWindowReadsIt) {
   engine->EndDigest(digest);
   std::string hex = DigestToHex(digest, 20);
   for (char& ch : hex) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-  EXPECT_EQ(form->Edit1.Text(), Utf8ToWide(hex));
+  EXPECT_EQ(form->checksum_field_.Text(), Utf8ToWide(hex));
 }
 
 // ---- a file over 4 GiB --------------------------------------------------------
@@ -337,9 +338,9 @@ TEST_F(FaultMatrix, SparseFileOverFourGibibytes) {
 
   Start();
   // The size text: the short size and every byte of the count.
-  form->Autocalculatewhenfiledropped1.SetChecked(false);
+  form->calc_on_drop_item_.SetChecked(false);
   Drop(path);
-  const std::wstring size_text = form->Label4.Caption();
+  const std::wstring size_text = form->file_size_label_.Caption();
   std::wstring digits;
   for (wchar_t ch : size_text.substr(size_text.find(L'('))) {
     if (ch >= L'0' && ch <= L'9') digits += ch;
@@ -354,20 +355,20 @@ TEST_F(FaultMatrix, SparseFileOverFourGibibytes) {
     if (n == kReadPastFourGiB) gate.Wait();
   });
   ChooseType(ChecksumType::CRC32);
-  form->SpeedButton3.Click();
+  form->calculate_button_.Click();
   for (int i = 0; i < 60000 && form->Job.ProgressBytes() < kFourGiB + 8192; ++i) ::Sleep(5);
   ASSERT_EQ(form->Job.ProgressBytes(), kFourGiB + 8192);
-  form->Timer1Timer();
+  form->OnProgressTick();
   EXPECT_EQ(form->StatusText(), L" Processing file: 99 %  (ESC to abort)");
   gate.Open();
   RunToEnd();
-  EXPECT_EQ(form->Edit1.Text(), crc_text);
+  EXPECT_EQ(form->checksum_field_.Text(), crc_text);
 
   form->Job.OpenStream = OpenFileStream;
   ChooseType(ChecksumType::SHA1);
-  form->SpeedButton3.Click();
+  form->calculate_button_.Click();
   RunToEnd();
-  EXPECT_EQ(form->Edit1.Text(), Utf8ToWide(sha1_hex));
+  EXPECT_EQ(form->checksum_field_.Text(), Utf8ToWide(sha1_hex));
   EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -378,12 +379,12 @@ TEST_F(FaultMatrix, LongPathAndForeignNameAreCalculatedSavedAndLogged) {
   ASSERT_GE(path.size(), 300u);
   ASSERT_TRUE(WriteBytes(path, "abc"));
   Start();
-  form->Enable1.SetChecked(true);
+  form->history_item_.SetChecked(true);
   Drop(path);
   RunToEnd();
-  EXPECT_EQ(form->Edit1.Text(), kMd5Abc);
+  EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
   EXPECT_EQ(form->SelectedFilePath, path);
-  EXPECT_EQ(form->label9.Caption(), test::kForeignName);
+  EXPECT_EQ(form->file_name_label_.Caption(), test::kForeignName);
   EXPECT_TRUE(desktop.messages.empty());
 
   // The history and a saved checksum file keep the name: UTF-8 with the mark,
@@ -406,11 +407,11 @@ TEST_F(FaultMatrix, UnwritableProgramFolderLosesNothingButTheStoredOptions) {
   desktop.program_path = not_a_folder + L"\\ondrix.exe";
   Start();
   ASSERT_TRUE(form->ClickMenuItem("Enable1"));  // history on, for this run only
-  EXPECT_TRUE(form->Enable1.Checked());
+  EXPECT_TRUE(form->history_item_.Checked());
   const std::wstring path = MakeFile(L"a.exe", "abc");
   Drop(path);
   RunToEnd();
-  EXPECT_EQ(form->Edit1.Text(), kMd5Abc);
+  EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
   EXPECT_TRUE(desktop.messages.empty()) << WideToUtf8(desktop.messages.front().text);
   EXPECT_FALSE(FileExists(not_a_folder + L"\\ondrix.ini"));
   EXPECT_FALSE(FileExists(not_a_folder + L"\\ondrix.txt"));
@@ -427,7 +428,7 @@ TEST_F(FaultMatrix, ReadOnlyOrLockedIniLosesNoValueAndStopsNothing) {
   ASSERT_TRUE(WriteBytes(IniPath(), "[Settings]\r\nLogToFile=1\r\n"));
   ::SetFileAttributesW(IniPath().c_str(), FILE_ATTRIBUTE_READONLY);
   Start();
-  EXPECT_TRUE(form->Enable1.Checked());
+  EXPECT_TRUE(form->history_item_.Checked());
   EXPECT_EQ(::GetFileAttributesW(IniPath().c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
 
   ASSERT_TRUE(form->ClickMenuItem("Enable1"));
@@ -444,13 +445,13 @@ TEST_F(FaultMatrix, ReadOnlyOrLockedIniLosesNoValueAndStopsNothing) {
   const std::string before = ReadBytes(IniPath());
   ASSERT_TRUE(form->ClickMenuItem("Enable1"));
   ::CloseHandle(editor);
-  EXPECT_TRUE(form->Enable1.Checked());
+  EXPECT_TRUE(form->history_item_.Checked());
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(ReadBytes(IniPath()), before);
   // The window goes on working.
   Drop(MakeFile(L"a.exe", "abc"));
   RunToEnd();
-  EXPECT_EQ(form->Edit1.Text(), kMd5Abc);
+  EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
 }
 
 TEST_F(FaultMatrix, HiddenIniIsReadAndWrittenAndStaysHidden) {
@@ -458,7 +459,7 @@ TEST_F(FaultMatrix, HiddenIniIsReadAndWrittenAndStaysHidden) {
   ASSERT_TRUE(WriteBytes(IniPath(), "[Settings]\r\nLogToFile=1\r\nMakeIniFileHidden=1\r\n"));
   ::SetFileAttributesW(IniPath().c_str(), FILE_ATTRIBUTE_HIDDEN);
   Start();
-  EXPECT_TRUE(form->Enable1.Checked());
+  EXPECT_TRUE(form->history_item_.Checked());
   ASSERT_TRUE(form->ClickMenuItem("Enable1"));
   EXPECT_TRUE(desktop.messages.empty());
   wchar_t stored[16] = {};
@@ -480,13 +481,13 @@ TEST_F(FaultMatrix, IniEditedIntoGarbageGivesTheDefaults) {
     ASSERT_TRUE(WriteBytes(IniPath(), garbage));
     Start();
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_FALSE(form->Enable1.Checked());
-    EXPECT_EQ(form->ComboBox1.ItemText(form->ComboBox1.ItemIndex()), L"MD5");
-    EXPECT_TRUE(form->Autocalculatewhenfiledropped1.Checked());
+    EXPECT_FALSE(form->history_item_.Checked());
+    EXPECT_EQ(form->type_list_.ItemText(form->type_list_.ItemIndex()), L"MD5");
+    EXPECT_TRUE(form->calc_on_drop_item_.Checked());
     // The window works as on a fresh start.
     Drop(MakeFile(L"a.exe", "abc"));
     RunToEnd();
-    EXPECT_EQ(form->Edit1.Text(), kMd5Abc);
+    EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
     form.reset();
   }
 }
@@ -495,7 +496,7 @@ TEST_F(FaultMatrix, IniEditedIntoGarbageGivesTheDefaults) {
 
 TEST_F(FaultMatrix, EscapeAtEveryPhaseShowsTheAbortAndWritesNothing) {
   Start();
-  form->Enable1.SetChecked(true);
+  form->history_item_.SetChecked(true);
   constexpr int kBlocks = 5;
   const std::wstring path = MakeFile(L"five blocks.bin", test::PatternBytes(kBlocks * 8192));
   enum class Phase { BeforeOpen, MidRead, LastBlock };
@@ -524,13 +525,13 @@ TEST_F(FaultMatrix, EscapeAtEveryPhaseShowsTheAbortAndWritesNothing) {
       for (int i = 0; i < 4000 && !held; ++i) ::Sleep(5);
       ASSERT_TRUE(held);
       EXPECT_TRUE(form->FormKeyDown(VK_ESCAPE, false));
-      form->Timer1Timer();  // the tick that sees the abort finishes it, while the worker is still held
+      form->OnProgressTick();  // the tick that sees the abort finishes it, while the worker is still held
       EXPECT_EQ(form->StatusText(), L" Status: Operation aborted");
-      EXPECT_EQ(form->Edit1.Text(), L"?");
+      EXPECT_EQ(form->checksum_field_.Text(), L"?");
       gate.Open();
       ExpectIdleWindow();
-      form->Timer1Timer();
-      EXPECT_EQ(form->Edit1.Text(), L"?") << "the worker let go shows nothing";
+      form->OnProgressTick();
+      EXPECT_EQ(form->checksum_field_.Text(), L"?") << "the worker let go shows nothing";
     }
   }
   EXPECT_FALSE(FileExists(HistoryPath()));
@@ -544,12 +545,12 @@ TEST_F(FaultMatrix, EscapeAtEveryPhaseShowsTheAbortAndWritesNothing) {
   for (int i = 0; i < 4000 && form->Job.Outcome() == JobOutcome::Running; ++i) ::Sleep(5);
   form->FormKeyDown(VK_ESCAPE, false);
   RunToEnd();
-  EXPECT_EQ(form->Edit1.Text(), kMd5Abc);
+  EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
 }
 
 TEST_F(FaultMatrix, ClosingDuringARunEndsTheWorkerAndWritesNothing) {
   Start();
-  form->Enable1.SetChecked(true);
+  form->history_item_.SetChecked(true);
   const std::wstring path = MakeFile(L"closing.bin", test::PatternBytes(8 * 8192));
   Gate gate;
   WrapRealStream([&gate](int n) {
@@ -584,10 +585,10 @@ TEST(FaultMatrixCopy, DISABLED_AppendsHistoryLines) {
   ASSERT_GT(::GetEnvironmentVariableW(L"ONDRIX_COPY_START", event_name, MAX_PATH), 0u);
   win::testing::FakeDesktop desktop;
   desktop.program_path = std::wstring(folder) + L"\\ondrix.exe";
-  TForm1 form(desktop);
+  MainWindow form(desktop);
   form.QuitOnDestroy = false;
   ASSERT_TRUE(form.Create());
-  form.Enable1.SetChecked(true);
+  form.history_item_.SetChecked(true);
   const std::wstring path = std::wstring(folder) + L"\\" + name;
   // Both copies start appending together.
   HANDLE start = ::OpenEventW(SYNCHRONIZE, FALSE, event_name);
@@ -596,11 +597,11 @@ TEST(FaultMatrixCopy, DISABLED_AppendsHistoryLines) {
   ::CloseHandle(start);
   for (int i = 0; i < kLinesPerCopy; ++i) {
     ::SendMessageW(form.Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(test::MakeDrop({path})), 0);
-    for (int k = 0; k < 20000 && form.Timer1.Enabled(); ++k) {
-      form.Timer1Timer();
-      if (form.Timer1.Enabled()) ::Sleep(1);
+    for (int k = 0; k < 20000 && form.progress_timer_.Enabled(); ++k) {
+      form.OnProgressTick();
+      if (form.progress_timer_.Enabled()) ::Sleep(1);
     }
-    ASSERT_EQ(form.Edit1.Text(), kMd5Abc);
+    ASSERT_EQ(form.checksum_field_.Text(), kMd5Abc);
   }
   EXPECT_TRUE(desktop.messages.empty());
 }
@@ -668,7 +669,7 @@ TEST_F(FaultMatrix, TwoCopiesAppendingToTheHistoryLoseAndMergeNoLine) {
 
 TEST_F(FaultMatrix, AutoPasteTakesNothingFromAHugeOrTextlessClipboard) {
   Start();
-  form->Autopastechecksumfromclipboard1.SetChecked(true);
+  form->auto_paste_item_.SetChecked(true);
   const std::wstring path = MakeFile(L"a.exe", "abc");
   struct Case {
     const char* what;
@@ -698,19 +699,19 @@ TEST_F(FaultMatrix, AutoPasteTakesNothingFromAHugeOrTextlessClipboard) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    form->Edit2.SetText(L"1234abcd");
+    form->expected_field_.SetText(L"1234abcd");
     c.fill();
     form->FirstArgument = path;
     form->ProcessFirstArgument();
-    EXPECT_EQ(form->Edit2.Text(), L"1234abcd") << "an unusable clipboard leaves the field alone";
+    EXPECT_EQ(form->expected_field_.Text(), L"1234abcd") << "an unusable clipboard leaves the field alone";
     RunToEnd();
-    EXPECT_EQ(form->Edit1.Text(), kMd5Abc);
+    EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
     EXPECT_TRUE(desktop.messages.empty());
   }
   // And a usable one is still taken.
   ASSERT_TRUE(SetClipboardText(L"  " + std::wstring(kMd5Abc) + L"\r\n"));
   form->ProcessFirstArgument();
-  std::wstring pasted = form->Edit2.Text();
+  std::wstring pasted = form->expected_field_.Text();
   for (wchar_t& ch : pasted) ch = wchar_t(std::towlower(ch));
   EXPECT_EQ(pasted, kMd5Abc);
   RunToEnd();

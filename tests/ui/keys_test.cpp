@@ -7,7 +7,7 @@ namespace ondrix::ui::testing {
 namespace {
 
 TEST_F(UiTest, EscapeClosesOnlyWithTheOptionAndAbortsFirst) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   EXPECT_FALSE(f.FormKeyDown(VK_ESCAPE, false));
   EXPECT_TRUE(::IsWindow(f.Hwnd()));
 
@@ -29,18 +29,18 @@ TEST_F(UiTest, EscapeClosesOnlyWithTheOptionAndAbortsFirst) {
 }
 
 TEST_F(UiTest, EscapeWithHideToTrayOnlyHides) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ASSERT_TRUE(f.ClickMenuItem("EnableESCkeytocloseapplication1"));
   ASSERT_TRUE(f.ClickMenuItem("Hidetotrayicononclose1"));
   ::ShowWindow(f.Hwnd(), SW_SHOWNA);
   f.FormKeyDown(VK_ESCAPE, false);
   EXPECT_TRUE(::IsWindow(f.Hwnd()));
   EXPECT_FALSE(::IsWindowVisible(f.Hwnd()));
-  EXPECT_TRUE(f.TrayIcon1.Visible());
+  EXPECT_TRUE(f.tray_icon_.Visible());
 }
 
 TEST_F(UiTest, FunctionKeysToggleModeAndCaptionBarAtAnyTime) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   f.CalcRunning = 1;  // F2 and F3 work during a calculation too
   EXPECT_TRUE(f.FormKeyDown(VK_F2, false));
   EXPECT_EQ(f.MiniMode, 1);
@@ -55,23 +55,23 @@ TEST_F(UiTest, FunctionKeysToggleModeAndCaptionBarAtAnyTime) {
 
 // The case toggle shows both fields' texts in their new case in their tips.
 TEST_F(UiTest, CaseToggleRefreshesBothTips) {
-  TForm1& f = Start();
-  f.Edit1.SetText(L"900150983cd24fb0d6963f7d28e17f72");
-  f.Edit2.SetText(L"abc");
-  f.SetBalloonTip(f.Edit1, 0, L"", L"old");
-  f.SetBalloonTip(f.Edit2, 0, L"", L"old");
+  MainWindow& f = Start();
+  f.checksum_field_.SetText(L"900150983cd24fb0d6963f7d28e17f72");
+  f.expected_field_.SetText(L"abc");
+  f.SetBalloonTip(f.checksum_field_, 0, L"", L"old");
+  f.SetBalloonTip(f.expected_field_, 0, L"", L"old");
   EXPECT_TRUE(f.FormKeyDown('U', true));
-  EXPECT_EQ(TipText(f.Edit1), L"900150983CD24FB0D6963F7D28E17F72");
-  EXPECT_EQ(TipText(f.Edit2), L"ABC");
-  f.SetBalloonTip(f.Edit1, 0, L"", L"old");
-  f.SetBalloonTip(f.Edit2, 0, L"", L"old");
+  EXPECT_EQ(TipText(f.checksum_field_), L"900150983CD24FB0D6963F7D28E17F72");
+  EXPECT_EQ(TipText(f.expected_field_), L"ABC");
+  f.SetBalloonTip(f.checksum_field_, 0, L"", L"old");
+  f.SetBalloonTip(f.expected_field_, 0, L"", L"old");
   EXPECT_TRUE(f.FormKeyDown('U', true));
-  EXPECT_EQ(TipText(f.Edit1), L"900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(TipText(f.Edit2), L"abc");
+  EXPECT_EQ(TipText(f.checksum_field_), L"900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(TipText(f.expected_field_), L"abc");
 }
 
 TEST_F(UiTest, CtrlUAndCtrlTShowWhatTheyDid) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   struct {
     WORD key;
     const wchar_t* status;
@@ -91,13 +91,13 @@ TEST_F(UiTest, CtrlUAndCtrlTShowWhatTheyDid) {
   f.CalcRunning = 1;
   EXPECT_FALSE(f.FormKeyDown('U', true));
   EXPECT_EQ(f.StatusText(), L"Enabled always-on-top");
-  EXPECT_FALSE(f.Showuppercasechecksums1.Checked());
+  EXPECT_FALSE(f.uppercase_item_.Checked());
 }
 
 // Paths with a comma and a space, and past MAX_PATH in a folder of a name
 // the code page cannot spell: the shell gets the file while it exists.
 TEST_F(UiTest, CtrlPAndCtrlGHandTheSelectedFileToTheShell) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const std::wstring long_folder = dir_ + L"\\" + std::wstring(200, L'd') + L"\u0436";
   ASSERT_TRUE(::CreateDirectoryW(ExtendedLengthPath(long_folder).c_str(), nullptr));
   for (const std::wstring& path : {dir_ + L"\\a, b.txt", long_folder + L"\\" + std::wstring(100, L'n') + L".txt"}) {
@@ -135,34 +135,34 @@ TEST_F(UiTest, CtrlPAndCtrlGHandTheSelectedFileToTheShell) {
 
   // Clone starts the program itself, without a file.
   desktop.starts.clear();
-  f.Clone1Click();
+  f.StartSecondCopy();
   ASSERT_EQ(desktop.starts.size(), 1u);
   EXPECT_EQ(desktop.starts[0].file, desktop.program_path);
   EXPECT_EQ(desktop.starts[0].parameters, L"");
 }
 
 TEST_F(UiTest, CtrlQEndsTheProcessWithoutClosing) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ASSERT_TRUE(f.ClickMenuItem("Hidetotrayicononclose1"));
   EXPECT_TRUE(f.FormKeyDown('Q', true));
   EXPECT_EQ(desktop.exit_code, std::optional<UINT>(0));
-  EXPECT_FALSE(f.TrayIcon1.Visible());
+  EXPECT_FALSE(f.tray_icon_.Visible());
 }
 
 TEST_F(UiTest, EnterTakesItsCharacterOutOfTheQueue) {
-  TForm1& f = Start();
-  ::PostMessageW(f.Edit2.Hwnd(), WM_CHAR, L'\r', 0);
+  MainWindow& f = Start();
+  ::PostMessageW(f.expected_field_.Hwnd(), WM_CHAR, L'\r', 0);
   f.FormKeyDown(VK_RETURN, false);
   MSG msg;
   EXPECT_FALSE(::PeekMessageW(&msg, nullptr, WM_CHAR, WM_CHAR, PM_NOREMOVE));
   // An unlisted key leaves its character alone.
-  ::PostMessageW(f.Edit2.Hwnd(), WM_CHAR, L'a', 0);
+  ::PostMessageW(f.expected_field_.Hwnd(), WM_CHAR, L'a', 0);
   EXPECT_FALSE(f.FormKeyDown('A', false));
   EXPECT_TRUE(::PeekMessageW(&msg, nullptr, WM_CHAR, WM_CHAR, PM_REMOVE));
 }
 
 TEST_F(UiTest, HelpMenuShowsTheShortcutList) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ASSERT_TRUE(f.ClickMenuItem("Keyboardshortcuts1"));
   ASSERT_EQ(desktop.messages.size(), 1u);
   const std::wstring& text = desktop.messages[0].text;
@@ -181,8 +181,8 @@ TEST_F(UiTest, HelpMenuShowsTheShortcutList) {
 }
 
 TEST_F(UiTest, OptionsMenuHoldsEveryEntryInOrder) {
-  TForm1& f = Start();
-  const std::vector<win::MenuItemDef>& top = f.PopupMenu1.Items();
+  MainWindow& f = Start();
+  const std::vector<win::MenuItemDef>& top = f.options_menu_.Items();
   std::vector<std::wstring> captions;
   for (const win::MenuItemDef& item : top) captions.push_back(item.caption);
   const std::vector<std::wstring> expected = {
@@ -197,16 +197,16 @@ TEST_F(UiTest, OptionsMenuHoldsEveryEntryInOrder) {
       L"Check for update"};
   EXPECT_EQ(captions, expected);
   // Shortcut labels, and the hidden 20 % and 10 % levels.
-  EXPECT_EQ(f.PopupMenu1.Find(f.Enablestayontop1.Command())->shortcut, L"Ctrl+T");
-  EXPECT_EQ(f.PopupMenu1.Find(f.View1.Command())->shortcut, L"Ctrl+H");
-  EXPECT_FALSE(f.N201.Visible());
-  EXPECT_FALSE(f.N101.Visible());
-  EXPECT_TRUE(f.N301.Visible());
-  EXPECT_FALSE(f.Defaultaction1.Enabled());
+  EXPECT_EQ(f.options_menu_.Find(f.stay_on_top_item_.Command())->shortcut, L"Ctrl+T");
+  EXPECT_EQ(f.options_menu_.Find(f.view_history_item_.Command())->shortcut, L"Ctrl+H");
+  EXPECT_FALSE(f.opacity20_item_.Visible());
+  EXPECT_FALSE(f.opacity10_item_.Visible());
+  EXPECT_TRUE(f.opacity30_item_.Visible());
+  EXPECT_FALSE(f.default_action_menu_.Enabled());
   // The built menu shows the ticks.
-  win::UniqueMenu built = f.PopupMenu1.Build();
-  EXPECT_TRUE(::GetMenuState(built.Get(), f.Enablestayontop1.Command(), MF_BYCOMMAND) & MF_CHECKED);
-  EXPECT_FALSE(::GetMenuState(built.Get(), f.Useboldfont1.Command(), MF_BYCOMMAND) & MF_CHECKED);
+  win::UniqueMenu built = f.options_menu_.Build();
+  EXPECT_TRUE(::GetMenuState(built.Get(), f.stay_on_top_item_.Command(), MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(::GetMenuState(built.Get(), f.bold_font_item_.Command(), MF_BYCOMMAND) & MF_CHECKED);
 }
 
 }  // namespace

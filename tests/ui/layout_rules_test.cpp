@@ -15,7 +15,7 @@ TEST(LayoutRules, NormalWidthAndTitlePanelFollowTheDpi) {
   } const rows[] = {{96, 415, 36}, {120, 529, 36}, {144, 632, 72}};
   for (const auto& r : rows) {
     EXPECT_EQ(NormalMinWidthFor(r.ppi), r.min_width) << r.ppi;
-    EXPECT_EQ(Panel1MaxHeightFor(r.ppi), r.panel1_max) << r.ppi;
+    EXPECT_EQ(TopBarMaxHeightFor(r.ppi), r.panel1_max) << r.ppi;
   }
   EXPECT_EQ(MiniComboWidth(1.5), 150);
   EXPECT_EQ(MiniComboWidth(1.25), 125);

@@ -6,7 +6,7 @@ namespace ondrix::ui::testing {
 namespace {
 
 TEST_F(UiTest, HeightIsFixedInBothLayoutsAndOnlyTheNormalWidthRanges) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   EXPECT_EQ(f.Constraints.MinHeight, f.Constraints.MaxHeight);
   EXPECT_GT(f.Constraints.MinHeight, 0);
   EXPECT_EQ(f.Constraints.MinWidth, f.NormalMinWidth);
@@ -15,23 +15,23 @@ TEST_F(UiTest, HeightIsFixedInBothLayoutsAndOnlyTheNormalWidthRanges) {
   EXPECT_EQ(rc.bottom - rc.top, f.Constraints.MaxHeight);
   const int normal_height = rc.bottom - rc.top;
 
-  f.btn_upClick();
-  const int mini = f.ComboBox1.ClientHeight() + 12 + f.CaptionBarHeight;
+  f.ShowLess();
+  const int mini = f.type_list_.ClientHeight() + 12 + f.CaptionBarHeight;
   EXPECT_EQ(f.Constraints.MinHeight, mini);
   EXPECT_EQ(f.Constraints.MaxHeight, mini);
   rc = f.FormRect();
   EXPECT_EQ(rc.bottom - rc.top, mini);
   EXPECT_LT(mini, normal_height);
-  EXPECT_EQ(f.ComboBox1.Width(), 100);
-  EXPECT_EQ(f.ComboBox1.Parent(), &f.panel_mini_left1);
-  EXPECT_EQ(f.Edit1.Parent(), &f.panel_mini_left3);
-  EXPECT_FALSE(f.SpeedButton3.Visible());
+  EXPECT_EQ(f.type_list_.Width(), 100);
+  EXPECT_EQ(f.type_list_.Parent(), &f.mini_cell1_);
+  EXPECT_EQ(f.checksum_field_.Parent(), &f.mini_cell3_);
+  EXPECT_FALSE(f.calculate_button_.Visible());
 
-  f.btn_downClick();
+  f.ShowMore();
   rc = f.FormRect();
   EXPECT_EQ(rc.bottom - rc.top, normal_height);
-  EXPECT_EQ(f.ComboBox1.Parent(), &f.Panel11);
-  EXPECT_EQ(f.Edit1.Parent(), &f.Panel6);
+  EXPECT_EQ(f.type_list_.Parent(), &f.type_list_cell_);
+  EXPECT_EQ(f.checksum_field_.Parent(), &f.checksum_cell_);
   // The user cannot make the window narrower than the normal width.
   f.SetFormBounds(rc.left, rc.top, 200, 500);
   rc = f.FormRect();
@@ -40,85 +40,85 @@ TEST_F(UiTest, HeightIsFixedInBothLayoutsAndOnlyTheNormalWidthRanges) {
 }
 
 TEST_F(UiTest, TypeListFillsItsCellWithoutRunningPastIt) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   f.FormShow();
   auto fits = [&f] {
-    EXPECT_LE(f.ComboBox1.Left() + f.ComboBox1.Width(), f.Panel11.ClientWidth());
-    EXPECT_GE(f.ComboBox1.Left() + f.ComboBox1.Width(), f.Panel11.ClientWidth() - 2);
+    EXPECT_LE(f.type_list_.Left() + f.type_list_.Width(), f.type_list_cell_.ClientWidth());
+    EXPECT_GE(f.type_list_.Left() + f.type_list_.Width(), f.type_list_cell_.ClientWidth() - 2);
   };
   fits();
-  const int narrow = f.ComboBox1.Width();
+  const int narrow = f.type_list_.Width();
   const RECT rc = f.FormRect();
   f.SetFormBounds(rc.left, rc.top, 700, rc.bottom - rc.top);
   fits();
-  EXPECT_EQ(f.ComboBox1.Width(), narrow + 700 - (rc.right - rc.left));
+  EXPECT_EQ(f.type_list_.Width(), narrow + 700 - (rc.right - rc.left));
 
   // A stored width is applied before the layout is built.
   form.reset();
   WriteIni("Width=650\r\n");
-  TForm1& g = Start();
+  MainWindow& g = Start();
   g.FormShow();
-  EXPECT_LE(g.ComboBox1.Left() + g.ComboBox1.Width(), g.Panel11.ClientWidth());
-  EXPECT_GE(g.ComboBox1.Left() + g.ComboBox1.Width(), g.Panel11.ClientWidth() - 2);
+  EXPECT_LE(g.type_list_.Left() + g.type_list_.Width(), g.type_list_cell_.ClientWidth());
+  EXPECT_GE(g.type_list_.Left() + g.type_list_.Width(), g.type_list_cell_.ClientWidth() - 2);
 }
 
 TEST_F(UiTest, SwitchingToNormalHidesTheIndicators) {
-  TForm1& f = Start();
-  f.speed_ok.Show();
-  f.btn_upClick();
-  f.btn_downClick();
-  EXPECT_FALSE(f.speed_ok.Visible());
+  MainWindow& f = Start();
+  f.match_indicator_.Show();
+  f.ShowLess();
+  f.ShowMore();
+  EXPECT_FALSE(f.match_indicator_.Visible());
 }
 
 TEST_F(UiTest, ModeSwitchPullsTheWindowBackOntoTheWorkArea) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const RECT wa = f.WorkArea();
   ::SetWindowPos(f.Hwnd(), nullptr, wa.left - 60, wa.top - 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   RECT rc = f.FormRect();
   EXPECT_EQ(rc.left, wa.left - 60);  // a move alone leaves it there
-  f.btn_upClick();
+  f.ShowLess();
   rc = f.FormRect();
   EXPECT_EQ(rc.left, wa.left);
   EXPECT_EQ(rc.top, wa.top);
 
   ::SetWindowPos(f.Hwnd(), nullptr, wa.right - 100, wa.bottom - 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  f.btn_downClick();
+  f.ShowMore();
   rc = f.FormRect();
   EXPECT_EQ(rc.right, wa.right);
   EXPECT_EQ(rc.bottom, wa.bottom);
 }
 
 TEST_F(UiTest, OpacityFollowsTheModeWhenOnlyForTheMiniBar) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ASSERT_TRUE(f.ClickMenuItem("N501"));
   EXPECT_FALSE(ExStyle() & WS_EX_LAYERED);  // "Apply to miniform only" is on by default
-  f.btn_upClick();
+  f.ShowLess();
   EXPECT_TRUE(ExStyle() & WS_EX_LAYERED);
   BYTE alpha = 0;
   ASSERT_TRUE(::GetLayeredWindowAttributes(f.Hwnd(), nullptr, &alpha, nullptr));
   EXPECT_EQ(alpha, 125);
-  f.btn_downClick();
+  f.ShowMore();
   EXPECT_FALSE(ExStyle() & WS_EX_LAYERED);
   ASSERT_TRUE(f.ClickMenuItem("Applytominiformonly1"));
   EXPECT_TRUE(ExStyle() & WS_EX_LAYERED);
   ASSERT_TRUE(f.ClickMenuItem("Disable1"));
   EXPECT_FALSE(ExStyle() & WS_EX_LAYERED);
-  f.btn_upClick();
+  f.ShowLess();
   EXPECT_FALSE(ExStyle() & WS_EX_LAYERED);
 }
 
 TEST_F(UiTest, StyleIsSavedOnSwitchWhenAsked) {
-  TForm1& f = Start();
-  f.btn_upClick();
+  MainWindow& f = Start();
+  f.ShowLess();
   EXPECT_EQ(Stored(L"Miniform"), std::nullopt);
   ASSERT_TRUE(f.ClickMenuItem("Autosavewindowsizenormalorminibar1"));
   EXPECT_EQ(Stored(L"Miniform"), std::optional<std::wstring>(L"1"));
-  f.btn_downClick();
+  f.ShowMore();
   EXPECT_EQ(Stored(L"Miniform"), std::optional<std::wstring>(L"0"));
 }
 
 TEST_F(UiTest, EndOfMoveWritesPositionAndWidthWhenAsked) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ::SendMessageW(f.Hwnd(), WM_EXITSIZEMOVE, 0, 0);
   EXPECT_EQ(Stored(L"Left"), std::nullopt);
   ASSERT_TRUE(f.ClickMenuItem("Savewindowsposition1"));
@@ -131,7 +131,7 @@ TEST_F(UiTest, EndOfMoveWritesPositionAndWidthWhenAsked) {
 }
 
 TEST_F(UiTest, MovingSnapsToTheWorkAreaWhileTheOptionIsOn) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const RECT wa = f.WorkArea();
   RECT moving{wa.left + 12, wa.top + 200, wa.left + 12 + 415, wa.top + 400};
   ::SendMessageW(f.Hwnd(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&moving));
@@ -144,7 +144,7 @@ TEST_F(UiTest, MovingSnapsToTheWorkAreaWhileTheOptionIsOn) {
 }
 
 TEST_F(UiTest, DoubleClickOnTheCaptionSwitchesModeAndNeverMaximises) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ::SendMessageW(f.Hwnd(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
   EXPECT_EQ(f.MiniMode, 1);
   EXPECT_FALSE(::IsZoomed(f.Hwnd()));
@@ -154,17 +154,17 @@ TEST_F(UiTest, DoubleClickOnTheCaptionSwitchesModeAndNeverMaximises) {
 }
 
 TEST_F(UiTest, CaptionBarSwitchKeepsTheLayout) {
-  TForm1& f = Start();
-  f.btn_upClick();
+  MainWindow& f = Start();
+  f.ShowLess();
   ASSERT_TRUE(f.ClickMenuItem("Showcaptionbar1"));
   EXPECT_FALSE(f.HasCaptionBar());
   EXPECT_EQ(f.MiniMode, 1);
   RECT rc = f.FormRect();
-  EXPECT_EQ(rc.bottom - rc.top, f.ComboBox1.ClientHeight() + 12);
+  EXPECT_EQ(rc.bottom - rc.top, f.type_list_.ClientHeight() + 12);
   ASSERT_TRUE(f.ClickMenuItem("Showcaptionbar1"));
   EXPECT_TRUE(f.HasCaptionBar());
   rc = f.FormRect();
-  EXPECT_EQ(rc.bottom - rc.top, f.ComboBox1.ClientHeight() + 12 + f.CaptionBarHeight);
+  EXPECT_EQ(rc.bottom - rc.top, f.type_list_.ClientHeight() + 12 + f.CaptionBarHeight);
 }
 
 }  // namespace

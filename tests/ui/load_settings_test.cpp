@@ -9,7 +9,7 @@ namespace ondrix::ui::testing {
 namespace {
 
 TEST_F(UiTest, FreshStartWithoutSettingsFile) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ASSERT_EQ(f.Dpi(), 96u) << "the test prefix must run at 96 DPI";
 
   EXPECT_TRUE(Ticked("Showcaptionbar1"));
@@ -33,19 +33,19 @@ TEST_F(UiTest, FreshStartWithoutSettingsFile) {
 
   // Normal layout, NormalMinWidth wide, centred by the defaults of Left/Top.
   EXPECT_EQ(f.MiniMode, 0);
-  EXPECT_TRUE(f.Panel1.Visible());
-  EXPECT_FALSE(f.Panel_mini.Visible());
-  EXPECT_TRUE(f.btn_up.Visible());
-  EXPECT_FALSE(f.btn_down.Visible());
+  EXPECT_TRUE(f.top_bar_.Visible());
+  EXPECT_FALSE(f.mini_bar_.Visible());
+  EXPECT_TRUE(f.show_less_button_.Visible());
+  EXPECT_FALSE(f.show_more_button_.Visible());
   const RECT rc = f.FormRect();
   const RECT wa = f.WorkArea();
   EXPECT_EQ(rc.right - rc.left, 415);
   EXPECT_EQ(rc.left, (wa.right - wa.left - 415) / 2);
 
-  EXPECT_EQ(f.ComboBox1.ItemText(f.ComboBox1.ItemIndex()), L"MD5");
+  EXPECT_EQ(f.type_list_.ItemText(f.type_list_.ItemIndex()), L"MD5");
   EXPECT_TRUE(f.Selector(TypeInfo(ChecksumType::MD5).selector)->Checked());
   EXPECT_TRUE(Ticked("MD51"));
-  EXPECT_EQ(f.label9.Caption(), L"(no file selected)");
+  EXPECT_EQ(f.file_name_label_.Caption(), L"(no file selected)");
   EXPECT_EQ(f.StatusText(), L"Status: IDLE");
   EXPECT_EQ(f.CalcIdle, 1);
   EXPECT_EQ(f.CalcRunning, 0);
@@ -57,7 +57,7 @@ TEST_F(UiTest, FreshStartWithoutSettingsFile) {
 struct LoadCase {
   const char* name;
   const char* ini;
-  std::function<void(UiTest&, TForm1&)> check;
+  std::function<void(UiTest&, MainWindow&)> check;
 };
 
 class LoadCases : public UiTest {
@@ -70,14 +70,14 @@ class LoadCases : public UiTest {
 TEST_F(LoadCases, StoredValuesAndWhatLoadingMakesOfThem) {
   const LoadCase cases[] = {
       {"Boolean that is no integer takes the default", "UseBoldFont=true\r\nSnapToEdge=yes\r\n",
-       [](UiTest& t, TForm1& f) {
+       [](UiTest& t, MainWindow& f) {
          auto& c = static_cast<LoadCases&>(t);
          EXPECT_FALSE(c.IsTicked("Useboldfont1"));
-         EXPECT_FALSE(f.Edit1.Bold());
+         EXPECT_FALSE(f.checksum_field_.Bold());
          EXPECT_TRUE(c.IsTicked("Snaptoedge1"));
        }},
       {"hex and non-zero integers", "StayOnTop=0x0\r\nSavePosition=$1\r\nEscapeClosesApplication=2\r\n",
-       [](UiTest& t, TForm1&) {
+       [](UiTest& t, MainWindow&) {
          auto& c = static_cast<LoadCases&>(t);
          EXPECT_FALSE(c.IsTicked("Enablestayontop1"));
          EXPECT_FALSE(c.Ex() & WS_EX_TOPMOST);
@@ -85,39 +85,40 @@ TEST_F(LoadCases, StoredValuesAndWhatLoadingMakesOfThem) {
          EXPECT_TRUE(c.IsTicked("EnableESCkeytocloseapplication1"));
        }},
       {"colour names in any case and $ values",
-       "Color_for_background=clRed\r\nColor_for_edit_controls=$00C08040\r\nColor_for_fonts_in_edit_controls=CLWINDOWTEXT\r\n",
-       [](UiTest&, TForm1& f) {
+       "Color_for_background=clRed\r\nColor_for_edit_controls=$00C08040\r\nColor_for_fonts_in_edit_controls="
+       "CLWINDOWTEXT\r\n",
+       [](UiTest&, MainWindow& f) {
          EXPECT_EQ(f.BackgroundColor, 0x000000FFu);
-         EXPECT_EQ(f.ColorDialog_background, 0x000000FFu);
+         EXPECT_EQ(f.BackgroundDialogColor, 0x000000FFu);
          EXPECT_EQ(f.EditColor, 0x00C08040u);
-         EXPECT_EQ(f.Edit1.Color(), RGB(0x40, 0x80, 0xC0));
+         EXPECT_EQ(f.checksum_field_.Color(), RGB(0x40, 0x80, 0xC0));
          EXPECT_EQ(f.EditFontColor, kClWindowText);
        }},
       {"colour text that is no colour takes the default", "Color_for_background=nonsense\r\n",
-       [](UiTest&, TForm1& f) { EXPECT_EQ(f.BackgroundColor, kClBtnFace); }},
+       [](UiTest&, MainWindow& f) { EXPECT_EQ(f.BackgroundColor, kClBtnFace); }},
       {"Miniform 2 applies no layout", "Miniform=2\r\n",
-       [](UiTest&, TForm1& f) {
+       [](UiTest&, MainWindow& f) {
          EXPECT_EQ(f.MiniMode, 0);
          EXPECT_EQ(f.Constraints.MinWidth, 0);  // set by either layout
-         EXPECT_FALSE(f.Panel_mini.Visible());
+         EXPECT_FALSE(f.mini_bar_.Visible());
        }},
       {"Miniform 1 starts as the mini bar", "Miniform=1\r\n",
-       [](UiTest&, TForm1& f) {
+       [](UiTest&, MainWindow& f) {
          EXPECT_EQ(f.MiniMode, 1);
-         EXPECT_TRUE(f.Panel_mini.Visible());
-         EXPECT_FALSE(f.Panel1.Visible());
-         EXPECT_FALSE(f.StatusBar1.Visible());
-         EXPECT_TRUE(f.btn_down.Visible());
+         EXPECT_TRUE(f.mini_bar_.Visible());
+         EXPECT_FALSE(f.top_bar_.Visible());
+         EXPECT_FALSE(f.status_bar_.Visible());
+         EXPECT_TRUE(f.show_more_button_.Visible());
        }},
       {"Caption_bar_visible 2 gives no caption bar", "Caption_bar_visible=2\r\n",
-       [](UiTest& t, TForm1& f) {
+       [](UiTest& t, MainWindow& f) {
          EXPECT_FALSE(static_cast<LoadCases&>(t).IsTicked("Showcaptionbar1"));
          EXPECT_FALSE(f.HasCaptionBar());
          EXPECT_FALSE(::GetWindowLongW(f.Hwnd(), GWL_STYLE) & WS_THICKFRAME);
        }},
       {"Transparency_value 128 blends at 128 with no level ticked",
        "Transparency_value=128\r\nTransparency_Only_For_Miniform=0\r\n",
-       [](UiTest& t, TForm1& f) {
+       [](UiTest& t, MainWindow& f) {
          auto& c = static_cast<LoadCases&>(t);
          EXPECT_TRUE(c.Ex() & WS_EX_LAYERED);
          BYTE alpha = 0;
@@ -126,83 +127,84 @@ TEST_F(LoadCases, StoredValuesAndWhatLoadingMakesOfThem) {
          EXPECT_EQ(alpha, 128);
          for (const TransparencyLevel& l : TransparencyLevels()) EXPECT_FALSE(c.IsTicked(l.item)) << l.item;
        }},
-      {"a stored alpha of 0 is drawn opaque", "Transparency_value=256\r\nTransparency_Only_For_Miniform=0\r\n",
-       [](UiTest& t, TForm1& f) {
+      {"a stored alpha of 0 is drawn opaque",
+       "Transparency_value=256\r\nTransparency_Only_For_Miniform=0\r\n",
+       [](UiTest& t, MainWindow& f) {
          EXPECT_FALSE(static_cast<LoadCases&>(t).Ex() & WS_EX_LAYERED);
          EXPECT_FALSE(f.AlphaBlend);
        }},
       {"a stored alpha of 0 is drawn opaque in the mini bar too", "Transparency_value=512\r\nMiniform=1\r\n",
-       [](UiTest& t, TForm1& f) {
+       [](UiTest& t, MainWindow& f) {
          EXPECT_TRUE(static_cast<LoadCases&>(t).IsTicked("Applytominiformonly1"));
          EXPECT_FALSE(static_cast<LoadCases&>(t).Ex() & WS_EX_LAYERED);
          EXPECT_FALSE(f.AlphaBlend);
        }},
       {"opacity for the mini bar only stays off in the normal layout", "Transparency_value=125\r\n",
-       [](UiTest& t, TForm1&) {
+       [](UiTest& t, MainWindow&) {
          auto& c = static_cast<LoadCases&>(t);
          EXPECT_TRUE(c.IsTicked("N501"));
          EXPECT_TRUE(c.IsTicked("Applytominiformonly1"));
          EXPECT_FALSE(c.Ex() & WS_EX_LAYERED);
        }},
       {"ShellDefaultAction present and empty", "ShellDefaultAction=\r\n",
-       [](UiTest& t, TForm1&) {
+       [](UiTest& t, MainWindow&) {
          auto& c = static_cast<LoadCases&>(t);
          EXPECT_TRUE(c.IsTicked("Nocalculate1"));
          EXPECT_FALSE(c.IsTicked("MD51"));
        }},
       {"ShellDefaultAction matches exactly", "ShellDefaultAction=md5\r\n",
-       [](UiTest& t, TForm1&) {
+       [](UiTest& t, MainWindow&) {
          auto& c = static_cast<LoadCases&>(t);
          for (const DefaultActionItem& a : DefaultActionItems()) EXPECT_FALSE(c.IsTicked(a.item)) << a.item;
        }},
       {"ShellDefaultAction HAVAL", "ShellDefaultAction=HAVAL 256,5\r\n",
-       [](UiTest& t, TForm1&) { EXPECT_TRUE(static_cast<LoadCases&>(t).IsTicked("HAVAL2561")); }},
+       [](UiTest& t, MainWindow&) { EXPECT_TRUE(static_cast<LoadCases&>(t).IsTicked("HAVAL2561")); }},
       {"DefaultChecksum only with SaveLastChecksumType",
        "DefaultChecksum=SHA-256\r\nSaveLastChecksumType=0\r\n",
-       [](UiTest&, TForm1& f) { EXPECT_EQ(f.ComboBox1.ItemText(f.ComboBox1.ItemIndex()), L"MD5"); }},
+       [](UiTest&, MainWindow& f) { EXPECT_EQ(f.type_list_.ItemText(f.type_list_.ItemIndex()), L"MD5"); }},
       {"DefaultChecksum applied", "DefaultChecksum=SHA-256\r\nSaveLastChecksumType=1\r\n",
-       [](UiTest&, TForm1& f) {
-         EXPECT_EQ(f.ComboBox1.ItemText(f.ComboBox1.ItemIndex()), L"SHA-256");
+       [](UiTest&, MainWindow& f) {
+         EXPECT_EQ(f.type_list_.ItemText(f.type_list_.ItemIndex()), L"SHA-256");
          EXPECT_TRUE(f.Selector(TypeInfo(ChecksumType::SHA256).selector)->Checked());
        }},
       {"Left and Top applied without SavePosition", "Left=40\r\nTop=30\r\nSavePosition=0\r\n",
-       [](UiTest&, TForm1& f) {
+       [](UiTest&, MainWindow& f) {
          const RECT rc = f.FormRect();
          EXPECT_EQ(rc.left, 40);
          EXPECT_EQ(rc.top, 30);
        }},
       {"Width below the minimum is raised by the layout", "Width=100\r\n",
-       [](UiTest&, TForm1& f) {
+       [](UiTest&, MainWindow& f) {
          const RECT rc = f.FormRect();
          EXPECT_EQ(rc.right - rc.left, f.NormalMinWidth);
        }},
       {"stored priority class is applied", "ApplicationThreadLevel=16384\r\n",
-       [](UiTest& t, TForm1&) {
+       [](UiTest& t, MainWindow&) {
          EXPECT_TRUE(static_cast<LoadCases&>(t).IsTicked("BELOWNORMALPRIORITYCLASS1"));
          EXPECT_EQ(::GetPriorityClass(::GetCurrentProcess()), static_cast<DWORD>(BELOW_NORMAL_PRIORITY_CLASS));
        }},
       {"update check a week ago is due", "LastUpdateCheck=2026-03-08\r\n",
-       [](UiTest&, TForm1& f) { EXPECT_TRUE(f.Timer2.Enabled()); }},
+       [](UiTest&, MainWindow& f) { EXPECT_TRUE(f.update_delay_timer_.Enabled()); }},
       {"update check six days ago is not due", "LastUpdateCheck=2026-03-09\r\n",
-       [](UiTest&, TForm1& f) { EXPECT_FALSE(f.Timer2.Enabled()); }},
+       [](UiTest&, MainWindow& f) { EXPECT_FALSE(f.update_delay_timer_.Enabled()); }},
       {"update check a week ahead counts too", "LastUpdateCheck=2026-03-22\r\n",
-       [](UiTest&, TForm1& f) { EXPECT_TRUE(f.Timer2.Enabled()); }},
+       [](UiTest&, MainWindow& f) { EXPECT_TRUE(f.update_delay_timer_.Enabled()); }},
       {"update check switched off", "LastUpdateCheck=2009-01-01\r\nCheckForUpdate=0\r\n",
-       [](UiTest& t, TForm1& f) {
-         EXPECT_FALSE(f.Timer2.Enabled());
+       [](UiTest& t, MainWindow& f) {
+         EXPECT_FALSE(f.update_delay_timer_.Enabled());
          EXPECT_FALSE(static_cast<LoadCases&>(t).IsTicked("Checkforupdate1"));
        }},
       {"history sub-options follow LogToFile", "LogToFile=1\r\nSaveFullPathInLogFile=1\r\n",
-       [](UiTest& t, TForm1& f) {
+       [](UiTest& t, MainWindow& f) {
          EXPECT_TRUE(static_cast<LoadCases&>(t).IsTicked("Storefullpath1"));
-         EXPECT_TRUE(f.Storefullpath1.Enabled());
-         EXPECT_TRUE(f.Windowsformataddasterixtofilepath1.Enabled());
+         EXPECT_TRUE(f.history_full_path_item_.Enabled());
+         EXPECT_TRUE(f.history_asterisk_item_.Enabled());
        }},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
     WriteIni(c.ini);
-    TForm1& f = Start();
+    MainWindow& f = Start();
     c.check(*this, f);
     form.reset();
     ::SetPriorityClass(::GetCurrentProcess(), NORMAL_PRIORITY_CLASS);
@@ -217,7 +219,7 @@ TEST_F(UiTest, FirstStartIsCentredWithTheSizeOfItsLayout) {
   for (const char* ini : inis) {
     SCOPED_TRACE(ini);
     WriteIni(ini);
-    TForm1& f = Start();
+    MainWindow& f = Start();
     f.FormShow();
     const RECT rc = f.FormRect();
     const RECT wa = f.WorkArea();

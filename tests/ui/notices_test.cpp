@@ -43,7 +43,7 @@ TEST_F(NoticesTest, TheAgeWarningComesFromSixtyDaysEitherWay) {
     SCOPED_TRACE(::testing::Message() << c.now.wYear << '-' << c.now.wMonth << '-' << c.now.wDay << ' '
                                     << c.now.wHour);
     WriteIni("Param1=5\r\n");
-    TForm1& f = Start();
+    MainWindow& f = Start();
     f.BuildDate = Date{2011, 1, 28};
     desktop.local_time = c.now;
     desktop.messages.clear();
@@ -69,7 +69,7 @@ TEST_F(NoticesTest, TheAgeWarningComesFromSixtyDaysEitherWay) {
 }
 
 TEST_F(NoticesTest, YesToTheAgeWarningOpensTheHomePageAndEnds) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   f.BuildDate = Date{2011, 1, 28};
   desktop.message_results.push_back(IDYES);
   f.AgeCheck();
@@ -82,7 +82,7 @@ TEST_F(NoticesTest, YesToTheAgeWarningOpensTheHomePageAndEnds) {
 
 TEST_F(NoticesTest, TheAgeWarningOptionOffLeavesOnlyTheReminder) {
   WriteIni("EnableOldVersionWarning=0\r\nParam1=49\r\n");
-  TForm1& f = Start();
+  MainWindow& f = Start();
   f.BuildDate = Date{2011, 1, 28};
   f.AgeCheck();
   ASSERT_EQ(desktop.messages.size(), 1u);
@@ -91,7 +91,7 @@ TEST_F(NoticesTest, TheAgeWarningOptionOffLeavesOnlyTheReminder) {
 
 TEST_F(NoticesTest, AFreshBuildShowsNoAgeWarning) {
   // The release's own date, as built, against the real clock of today.
-  TForm1& f = Start();
+  MainWindow& f = Start();
   f.BuildDate = ReleaseBuildDate();
   SYSTEMTIME now;
   ::GetLocalTime(&now);
@@ -107,7 +107,7 @@ TEST_F(NoticesTest, TheReminderComesAtTheFiftiethShowingWithItsNote) {
         std::pair{2, L"Note: This question will show up again"}}) {
     SCOPED_TRACE(yes_count);
     WriteIni("Param1=49\r\nParam2=" + std::to_string(yes_count) + "\r\n");
-    TForm1& f = Start();
+    MainWindow& f = Start();
     desktop.messages.clear();
     f.AgeCheck();
     EXPECT_EQ(Stored(L"Param1"), L"50");
@@ -130,7 +130,7 @@ TEST_F(NoticesTest, TheReminderComesAtTheFiftiethShowingWithItsNote) {
 
 TEST_F(NoticesTest, YesToTheReminderOpensTheSupportPageCountsAndEnds) {
   WriteIni("Param1=99\r\nParam2=1\r\n");
-  TForm1& f = Start();
+  MainWindow& f = Start();
   desktop.message_results.push_back(IDYES);
   f.AgeCheck();
   ASSERT_EQ(desktop.starts.size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(NoticesTest, YesToTheReminderOpensTheSupportPageCountsAndEnds) {
 
 TEST_F(NoticesTest, ThreeYesesOrAnUnwritableFileSilenceTheReminder) {
   WriteIni("Param1=49\r\nParam2=3\r\n");
-  TForm1& f = Start();
+  MainWindow& f = Start();
   f.AgeCheck();
   EXPECT_EQ(Stored(L"Param1"), L"49");
   EXPECT_TRUE(desktop.messages.empty());
@@ -160,7 +160,7 @@ TEST_F(NoticesTest, ThreeYesesOrAnUnwritableFileSilenceTheReminder) {
 
 TEST_F(NoticesTest, ShowingTheWindowFromTheTrayRunsTheNoticesAgain) {
   WriteIni("Param1=48\r\n");
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ::ShowWindow(f.Hwnd(), SW_SHOWNA);  // the first show: 49
   EXPECT_EQ(Stored(L"Param1"), L"49");
   ShowAgain();  // 50: the reminder

@@ -72,12 +72,12 @@ TEST_F(UiTest, EachOptionEntryWritesItsGroup) {
 }
 
 TEST_F(UiTest, OptionEntriesApplyTheirEffectAtOnce) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   form->ClickMenuItem("Useboldfont1");
-  EXPECT_TRUE(f.Edit1.Bold());
-  EXPECT_TRUE(f.Edit2.Bold());
+  EXPECT_TRUE(f.checksum_field_.Bold());
+  EXPECT_TRUE(f.expected_field_.Bold());
   form->ClickMenuItem("Showuppercasechecksums1");
-  EXPECT_EQ(f.Edit2.GetCharCase(), win::CharCase::Upper);
+  EXPECT_EQ(f.expected_field_.GetCharCase(), win::CharCase::Upper);
   form->ClickMenuItem("Enablestayontop1");
   EXPECT_FALSE(ExStyle() & WS_EX_TOPMOST);
   form->ClickMenuItem("IDLEPRIORITYCLASS1");
@@ -94,7 +94,7 @@ TEST_F(UiTest, OptionEntriesApplyTheirEffectAtOnce) {
 }
 
 TEST_F(UiTest, ColourEntriesUseTheDialogAndStoreTheChoice) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   desktop.colors.push_back(RGB(64, 128, 192));
   desktop.colors.push_back(std::nullopt);  // cancelled: nothing changes
   ASSERT_TRUE(form->ClickMenuItem("Selectforbackground1"));
@@ -124,12 +124,12 @@ TEST_F(UiTest, DpiScalingEntryAsksToRestart) {
 // caption bar (written without the gate) fails into the critical-error box.
 TEST_F(UiTest, UnwritableFolderKeepsChangesForTheRunOnly) {
   desktop.program_path = dir_ + L"\\missing\\ondrix.exe";
-  TForm1& f = Start();
+  MainWindow& f = Start();
   const std::wstring ini = dir_ + L"\\missing\\ondrix.ini";
 
   ASSERT_TRUE(form->ClickMenuItem("Useboldfont1"));
   EXPECT_TRUE(Ticked("Useboldfont1"));
-  EXPECT_TRUE(f.Edit1.Bold());
+  EXPECT_TRUE(f.checksum_field_.Bold());
   ASSERT_TRUE(form->ClickMenuItem("SHA11"));
   EXPECT_TRUE(Ticked("SHA11"));
   ASSERT_TRUE(form->ClickMenuItem("DisableformscalingDPI1"));
@@ -156,8 +156,8 @@ TEST_F(UiTest, UnwritableFolderKeepsChangesForTheRunOnly) {
 // and then the failed write reaches the error box.
 TEST_F(UiTest, FailedWriteLeavesTheWindowWhole) {
   WriteIni("SaveStyle=1\r\n");
-  TForm1& f = Start();
-  ASSERT_TRUE(f.Autosavewindowsizenormalorminibar1.Checked());
+  MainWindow& f = Start();
+  ASSERT_TRUE(f.save_mode_item_.Checked());
   // The heights the caption bar's switch gives while writing works.
   ASSERT_TRUE(PressKey(VK_F3));
   const int without_caption = f.FormRect().bottom - f.FormRect().top;
@@ -182,7 +182,7 @@ TEST_F(UiTest, FailedWriteLeavesTheWindowWhole) {
     EXPECT_TRUE(PressKey(VK_F3));
     EXPECT_EQ(f.HasCaptionBar(), step.caption);
     EXPECT_EQ(f.FormRect().bottom - f.FormRect().top, step.height);
-    EXPECT_TRUE(f.StatusBar1.Visible());
+    EXPECT_TRUE(f.status_bar_.Visible());
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].caption, L"Ondrix - critical error");
     EXPECT_EQ(desktop.messages[0].text, box_text);
@@ -192,14 +192,14 @@ TEST_F(UiTest, FailedWriteLeavesTheWindowWhole) {
   desktop.messages.clear();
   const RECT wa = f.WorkArea();
   ::SetWindowPos(f.Hwnd(), nullptr, wa.left - 60, wa.top - 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  f.Edit1.SetText(L"abc");
-  f.SetBalloonTip(f.Edit1, 0, L"", L"old");
+  f.checksum_field_.SetText(L"abc");
+  f.SetBalloonTip(f.checksum_field_, 0, L"", L"old");
   EXPECT_TRUE(PressKey(VK_F2));
   EXPECT_EQ(f.MiniMode, 1);
-  EXPECT_TRUE(f.Panel_mini.Visible());
+  EXPECT_TRUE(f.mini_bar_.Visible());
   EXPECT_EQ(f.FormRect().left, wa.left);
   EXPECT_EQ(f.FormRect().top, wa.top);
-  EXPECT_EQ(TipText(f.Edit1), L"abc");
+  EXPECT_EQ(TipText(f.checksum_field_), L"abc");
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, box_text);
 }
@@ -207,11 +207,13 @@ TEST_F(UiTest, FailedWriteLeavesTheWindowWhole) {
 // A tick of the real timer that fails shows the error box; the program goes
 // on and the timer keeps ticking.
 TEST_F(UiTest, ErrorInATimerTickReachesTheErrorBox) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   int ticks = 0;
-  f.Timer1.OnTimer = [&ticks] { throw std::runtime_error("tick " + std::to_string(++ticks) + " failed"); };
-  f.Timer1.SetInterval(10);
-  f.Timer1.SetEnabled(true);
+  f.progress_timer_.OnTimer = [&ticks] {
+    throw std::runtime_error("tick " + std::to_string(++ticks) + " failed");
+  };
+  f.progress_timer_.SetInterval(10);
+  f.progress_timer_.SetEnabled(true);
   const ULONGLONG deadline = ::GetTickCount64() + 5000;
   MSG msg;
   while (ticks < 2 && ::GetTickCount64() < deadline) {
@@ -221,7 +223,7 @@ TEST_F(UiTest, ErrorInATimerTickReachesTheErrorBox) {
       ::Sleep(2);
     }
   }
-  f.Timer1.SetEnabled(false);
+  f.progress_timer_.SetEnabled(false);
   ASSERT_GE(desktop.messages.size(), 2u);
   EXPECT_EQ(desktop.messages[0].caption, L"Ondrix - critical error");
   EXPECT_NE(desktop.messages[0].text.find(L"\r\r\ntick 1 failed\r\r\n"), std::wstring::npos);

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "tests/win/fake_desktop.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "update/about_window.h"
 #include "win/win32_desktop.h"
 
 namespace {
 
-using ondrix::ui::TForm1;
+using ondrix::ui::MainWindow;
 
 // What the screen shows of `window`, as a 24-bit BMP file.
 bool SaveWindowImage(HWND window, const std::wstring& path) {
@@ -95,7 +95,7 @@ int wmain(int argc, wchar_t** argv) {
   ondrix::win::testing::FakeDesktop desktop;
   desktop.program_path = dir + L"\\ondrix.exe";
   ::GetLocalTime(&desktop.local_time);
-  TForm1 form(desktop);
+  MainWindow form(desktop);
   form.QuitOnDestroy = false;
   form.BuildDate = ondrix::Date{desktop.local_time.wYear, desktop.local_time.wMonth, desktop.local_time.wDay};
   if (!form.Create()) return 1;

@@ -226,25 +226,25 @@ class StartWithFile : public ShellVerbCommands {
  protected:
   // The window as the program entry makes it for one argument, then its
   // first show; the calculation it starts is run to its end.
-  bool CreateAndShow(const std::wstring& argument, Tfm_wybierz_algorytm* chooser) {
-    form = std::make_unique<TForm1>(desktop);
+  bool CreateAndShow(const std::wstring& argument, ChecksumTypeChooser* chooser) {
+    form = std::make_unique<MainWindow>(desktop);
     form->QuitOnDestroy = false;
-    form->fm_wybierz_algorytm = chooser;
+    form->StartChooser = chooser;
     form->ArgumentCount = 1;
     if (!form->Create(argument)) return false;
     visible_before_show_ = ::IsWindowVisible(form->Hwnd()) != FALSE;
     form->StartedWithArgument = 1;
     form->FirstShowPending = 1;
     form->FormShow();
-    for (int i = 0; i < 4000 && form->Timer1.Enabled(); ++i) {
-      form->Timer1Timer();
-      if (form->Timer1.Enabled()) ::Sleep(5);
+    for (int i = 0; i < 4000 && form->progress_timer_.Enabled(); ++i) {
+      form->OnProgressTick();
+      if (form->progress_timer_.Enabled()) ::Sleep(5);
     }
     return true;
   }
 
   std::wstring ShownChecksum() const {
-    std::wstring text = form->Edit1.Text();
+    std::wstring text = form->checksum_field_.Text();
     for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
     return text;
   }
@@ -263,7 +263,7 @@ TEST_F(StartWithFile, AskShowsTheChooserAndF2ComputesTheLastUsedType) {
   WriteIni("ShellDefaultAction=ask\r\nContext_Menu_Last_Used_Checksum_Type=SHA1\r\n");
   const std::wstring file = files_ / L"data \u0416.bin";
   ASSERT_TRUE(test::WriteBytes(file, "abc"));
-  Tfm_wybierz_algorytm chooser(desktop, IniPath());
+  ChecksumTypeChooser chooser(desktop, IniPath());
   ASSERT_TRUE(chooser.Create());
   ::PostMessageW(chooser.Hwnd(), WM_KEYDOWN, VK_F2, 1);
 
@@ -271,7 +271,7 @@ TEST_F(StartWithFile, AskShowsTheChooserAndF2ComputesTheLastUsedType) {
   EXPECT_FALSE(visible_before_show_);
   EXPECT_TRUE(chooser.Picked());
   EXPECT_EQ(form->SelectedFilePath, file);
-  EXPECT_EQ(form->ComboBox1.Text(), L"SHA1");
+  EXPECT_EQ(form->type_list_.Text(), L"SHA1");
   EXPECT_EQ(ShownChecksum(), kSha1Abc);
   // The pick is used up.
   EXPECT_EQ(chooser.ChooserPick, L"");
@@ -285,13 +285,13 @@ TEST_F(StartWithFile, NoCalculateOnlySelects) {
   WriteIni("ShellDefaultAction=ask\r\n");
   const std::wstring file = files_ / L"a.bin";
   ASSERT_TRUE(test::WriteBytes(file, "abc"));
-  Tfm_wybierz_algorytm chooser(desktop, IniPath());
+  ChecksumTypeChooser chooser(desktop, IniPath());
   ASSERT_TRUE(chooser.Create());
-  ::PostMessageW(chooser.Button12.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  ::PostMessageW(chooser.Button12.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  ::PostMessageW(chooser.no_calculate_button_.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::PostMessageW(chooser.no_calculate_button_.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   ASSERT_TRUE(CreateAndShow(file, &chooser));
   EXPECT_EQ(form->SelectedFilePath, file);
-  EXPECT_EQ(form->Edit1.Text(), L"");
+  EXPECT_EQ(form->checksum_field_.Text(), L"");
   EXPECT_EQ(Stored(L"Context_Menu_Last_Used_Checksum_Type"), L"");
   form.reset();
 }
@@ -304,13 +304,13 @@ TEST_F(StartWithFile, EscapeInTheChooserEndsTheProgram) {
   const std::string before = IniBytes();
   const std::wstring file = files_ / L"a.bin";
   ASSERT_TRUE(test::WriteBytes(file, "abc"));
-  Tfm_wybierz_algorytm chooser(desktop, IniPath());
+  ChecksumTypeChooser chooser(desktop, IniPath());
   ASSERT_TRUE(chooser.Create());
   ::PostMessageW(chooser.Hwnd(), WM_KEYDOWN, VK_ESCAPE, 1);
   EXPECT_FALSE(CreateAndShow(file, &chooser));
   EXPECT_EQ(desktop.exit_code, std::optional<UINT>(0));
   EXPECT_TRUE(form->SelectedFilePath.empty());
-  EXPECT_FALSE(form->Timer1.Enabled());
+  EXPECT_FALSE(form->progress_timer_.Enabled());
   EXPECT_EQ(IniBytes(), before);
   form.reset();
 }
@@ -332,12 +332,12 @@ TEST_F(StartWithFile, RegisteredCommandLineComputesTheDefaultActionsType) {
   const std::wstring argument = argv[1];
   ::LocalFree(argv);
 
-  Tfm_wybierz_algorytm chooser(desktop, IniPath());
+  ChecksumTypeChooser chooser(desktop, IniPath());
   ASSERT_TRUE(chooser.Create());
   ASSERT_TRUE(CreateAndShow(argument, &chooser));
   EXPECT_FALSE(chooser.Picked());
   EXPECT_EQ(form->SelectedFilePath, file);
-  EXPECT_EQ(form->ComboBox1.Text(), L"SHA-256");
+  EXPECT_EQ(form->type_list_.Text(), L"SHA-256");
   EXPECT_EQ(ShownChecksum(), kSha256Abc);
   form.reset();
 }

@@ -13,7 +13,7 @@
 
 #include "tests/support/registry_redirect.h"
 #include "tests/win/fake_desktop.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ondrix::ui::testing {
 
@@ -66,8 +66,8 @@ class UiTest : public ::testing::Test {
     return std::wstring(buffer);
   }
 
-  TForm1& Start() {
-    form = std::make_unique<TForm1>(desktop);
+  MainWindow& Start() {
+    form = std::make_unique<MainWindow>(desktop);
     form->QuitOnDestroy = false;
     // A build of the test's own day: no age warning unless a test asks.
     form->BuildDate = Date{desktop.local_time.wYear, desktop.local_time.wMonth, desktop.local_time.wDay};
@@ -76,7 +76,7 @@ class UiTest : public ::testing::Test {
   }
 
   bool Ticked(std::string_view item) const {
-    const TMenuItem* found = form->FindMenuItem(item);
+    const MenuItem* found = form->FindMenuItem(item);
     EXPECT_NE(found, nullptr) << item;
     return found != nullptr && found->Checked();
   }
@@ -110,7 +110,7 @@ class UiTest : public ::testing::Test {
 
   std::optional<test::RegistryRedirect> registry_redirect_;
   win::testing::FakeDesktop desktop;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
   std::wstring dir_;
 };
 

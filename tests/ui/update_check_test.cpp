@@ -36,20 +36,20 @@ class UpdateCheckTest : public UiTest {
 
 TEST_F(UpdateCheckTest, Timer2StartsTheScheduledCheckOnItsFifthTick) {
   WriteIni("LastUpdateCheck=2026-03-01\r\nParam1=10\r\n");
-  TForm1& f = Start();
-  ASSERT_TRUE(f.Timer2.Enabled());
-  for (int i = 0; i < 4; ++i) f.Timer2.Tick();
-  EXPECT_TRUE(f.Timer2.Enabled());
-  EXPECT_FALSE(f.timer_aktualizacja2.Enabled());
+  MainWindow& f = Start();
+  ASSERT_TRUE(f.update_delay_timer_.Enabled());
+  for (int i = 0; i < 4; ++i) f.update_delay_timer_.Tick();
+  EXPECT_TRUE(f.update_delay_timer_.Enabled());
+  EXPECT_FALSE(f.update_timer_.Enabled());
   f.UpdateCheckManual = 1;
-  f.Timer2.Tick();
-  EXPECT_FALSE(f.Timer2.Enabled());
-  EXPECT_TRUE(f.timer_aktualizacja2.Enabled());
+  f.update_delay_timer_.Tick();
+  EXPECT_FALSE(f.update_delay_timer_.Enabled());
+  EXPECT_TRUE(f.update_timer_.Enabled());
   EXPECT_EQ(f.UpdateCheckManual, 0);
 
   desktop.http_results.push_back(Document("LatestVersion=1.6.15\r\n"));
-  f.timer_aktualizacja2.Tick();
-  EXPECT_FALSE(f.timer_aktualizacja2.Enabled());
+  f.update_timer_.Tick();
+  EXPECT_FALSE(f.update_timer_.Enabled());
   ASSERT_EQ(desktop.http_urls.size(), 1u);
   EXPECT_EQ(desktop.http_urls[0], kVersionDocumentUrl);
   EXPECT_TRUE(desktop.messages.empty());  // the scheduled check says nothing of no news
@@ -58,8 +58,8 @@ TEST_F(UpdateCheckTest, Timer2StartsTheScheduledCheckOnItsFifthTick) {
 
 TEST_F(UpdateCheckTest, TheScheduledCheckWaitsForTheTenthShowing) {
   WriteIni("LastUpdateCheck=2026-03-01\r\nParam1=9\r\n");
-  TForm1& f = Start();
-  f.timer_aktualizacja2.Tick();
+  MainWindow& f = Start();
+  f.update_timer_.Tick();
   EXPECT_TRUE(desktop.http_urls.empty());
   EXPECT_EQ(Stored(L"LastUpdateCheck"), L"2026-03-01");  // tried again at the next start
   // "Check now !" does not wait.
@@ -71,9 +71,9 @@ TEST_F(UpdateCheckTest, TheScheduledCheckWaitsForTheTenthShowing) {
 
 TEST_F(UpdateCheckTest, TheScheduledCheckIsSilentAboutFailures) {
   WriteIni("LastUpdateCheck=2026-03-01\r\nParam1=10\r\n");
-  TForm1& f = Start();
+  MainWindow& f = Start();
   desktop.http_results.push_back(Document("LatestVersion=9", 404));
-  f.timer_aktualizacja2.Tick();
+  f.update_timer_.Tick();
   EXPECT_EQ(f.UpdateCheckFailed, 1);
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(Stored(L"LastUpdateCheck"), kToday);
@@ -107,7 +107,7 @@ TEST_F(UpdateCheckTest, CheckNowShowsOneBoxPerOutcomeAndRecordsTheDate) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteIni("LastUpdateCheck=2026-03-14\r\nParam1=1\r\n");
-    TForm1& f = Start();
+    MainWindow& f = Start();
     desktop.messages.clear();
     desktop.http_urls.clear();
     for (const win::HttpResult& answer : c.answers) desktop.http_results.push_back(answer);
@@ -125,9 +125,9 @@ TEST_F(UpdateCheckTest, CheckNowShowsOneBoxPerOutcomeAndRecordsTheDate) {
     EXPECT_EQ(Stored(L"UpdateCount"), std::nullopt);
     // The window is back as it was.
     EXPECT_EQ(f.WindowTitle(), kFormTitle);
-    EXPECT_FALSE(f.Panel_aktualizacja.Visible());
-    EXPECT_TRUE(f.Panel2.Visible());
-    EXPECT_TRUE(f.Panel4.Visible());
+    EXPECT_FALSE(f.update_panel_.Visible());
+    EXPECT_TRUE(f.work_area_.Visible());
+    EXPECT_TRUE(f.caption_column_.Visible());
     desktop.message_results.clear();
     desktop.http_results.clear();
   }
@@ -153,7 +153,7 @@ TEST_F(UpdateCheckTest, YesOpensTheDownloadPageRecordsTheDateThenEnds) {
 }
 
 TEST_F(UpdateCheckTest, WithoutASettingsFileOnlyTheDateIsRecorded) {
-  TForm1& f = Start();
+  MainWindow& f = Start();
   ::DeleteFileW(IniPath().c_str());
   CheckNow();
   EXPECT_TRUE(desktop.http_urls.empty());
@@ -180,7 +180,7 @@ TEST_F(UpdateCheckTest, AnUnwritableSettingsFileStopsTheCheck) {
 
 TEST_F(UpdateCheckTest, TheWindowKeepsAnsweringWithInputBlockedWhileItFetches) {
   WriteIni("LastUpdateCheck=2026-03-14\r\n");
-  TForm1& f = Start();
+  MainWindow& f = Start();
   bool answered = false, enabled = true, panel_shown = false, panels_hidden = false;
   std::wstring title;
   desktop.http_handler = [&](std::wstring_view) {
@@ -192,8 +192,8 @@ TEST_F(UpdateCheckTest, TheWindowKeepsAnsweringWithInputBlockedWhileItFetches) {
     ::SendMessageTimeoutW(f.Hwnd(), WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 3000,
                           &result);
     title = text;
-    panel_shown = ::IsWindowVisible(f.Panel_aktualizacja.Hwnd()) != FALSE || f.Panel_aktualizacja.Visible();
-    panels_hidden = !f.Panel2.Visible() && !f.Panel4.Visible();
+    panel_shown = ::IsWindowVisible(f.update_panel_.Hwnd()) != FALSE || f.update_panel_.Visible();
+    panels_hidden = !f.work_area_.Visible() && !f.caption_column_.Visible();
     return Document("LatestVersion=1.6.15\r\n");
   };
   CheckNow();
@@ -220,10 +220,10 @@ TEST_F(UpdateCheckTest, AWeekAfterTheLastCheckTheVendorDocumentIsFetched) {
     return win::HttpGetDocument(local);
   };
   WriteIni("LastUpdateCheck=2026-03-07\r\nParam1=30\r\n");
-  TForm1& f = Start();
-  ASSERT_TRUE(f.Timer2.Enabled());
-  for (int i = 0; i < 5; ++i) f.Timer2.Tick();
-  f.timer_aktualizacja2.Tick();
+  MainWindow& f = Start();
+  ASSERT_TRUE(f.update_delay_timer_.Enabled());
+  for (int i = 0; i < 5; ++i) f.update_delay_timer_.Tick();
+  f.update_timer_.Tick();
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_TRUE(server.Requests()[0].starts_with("GET /ondrix-versioninfo.txt HTTP/1.1"));
   EXPECT_EQ(f.UpdateCheckFailed, 0);
@@ -233,11 +233,11 @@ TEST_F(UpdateCheckTest, AWeekAfterTheLastCheckTheVendorDocumentIsFetched) {
 
 TEST_F(UpdateCheckTest, TheWeeklyEntryOnlyWritesItsKey) {
   WriteIni("LastUpdateCheck=2026-03-01\r\n");
-  TForm1& f = Start();
-  ASSERT_TRUE(f.Timer2.Enabled());
+  MainWindow& f = Start();
+  ASSERT_TRUE(f.update_delay_timer_.Enabled());
   ASSERT_TRUE(f.ClickMenuItem("Checkforupdate1"));
   EXPECT_EQ(Stored(L"CheckForUpdate"), L"0");
-  EXPECT_TRUE(f.Timer2.Enabled());  // this run's scheduled check stays
+  EXPECT_TRUE(f.update_delay_timer_.Enabled());  // this run's scheduled check stays
   EXPECT_TRUE(desktop.http_urls.empty());
 }
 

@@ -7,7 +7,7 @@
 #include "startup/shell_verb_text.h"
 #include "startup/shortcuts.h"
 #include "text/path_text.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "win/file_path.h"
 #include "win/last_error.h"
 
@@ -15,10 +15,12 @@ namespace ondrix::ui {
 namespace {
 
 constexpr wchar_t kOperationFailed[] =
-    L"Operation failed!\r\r\nMake sure you have administrator privileges on this computer or if you are using "
+    L"Operation failed!\r\r\nMake sure you have administrator privileges on this computer or if you are "
+    L"using "
     L"Windows Vista, run this application with administrative privileges and try again.";
 constexpr wchar_t kRegistered[] =
-    L"Operation completed! \r\r\nYou may now calculate file checksum using ''Calculate file checksum'' option "
+    L"Operation completed! \r\r\nYou may now calculate file checksum using ''Calculate file checksum'' "
+    L"option "
     L"from Windows Explorer context menu. Just right-click on selected file.";
 constexpr wchar_t kRemoved[] = L"Operation completed! ";
 constexpr wchar_t kEnableFirst[] = L"Enable shell integration first :)";
@@ -33,7 +35,7 @@ bool DirectoryEntryExists(const std::wstring& path) {
 // The system's words for why a link could not be saved.
 std::wstring ReasonText(HRESULT error) {
   const DWORD code = HRESULT_FACILITY(error) == FACILITY_WIN32 ? static_cast<DWORD>(HRESULT_CODE(error))
-                                                                : static_cast<DWORD>(error);
+                                                               : static_cast<DWORD>(error);
   std::wstring text = win::SystemErrorText(code);
   if (text.empty()) {
     wchar_t number[16];
@@ -47,7 +49,7 @@ std::wstring ReasonText(HRESULT error) {
 
 // ---- the verb ------------------------------------------------------------------------
 
-void TForm1::proc_shell_wlacz_integracje(std::wstring_view title, bool report) {
+void MainWindow::EnableShellIntegration(std::wstring_view title, bool report) {
   const bool registered = RegisterShellVerb(title, desktop_.ProgramPath());
   if (!report) return;
   if (!registered) {
@@ -55,37 +57,38 @@ void TForm1::proc_shell_wlacz_integracje(std::wstring_view title, bool report) {
     return;
   }
   ShowMessage(kRegistered, kInformationTitle, win::MessageIcon::Information);
-  EnableWindowsshellintegration1.SetChecked(true);
+  shell_verb_item_.SetChecked(true);
 }
 
-void TForm1::proc_shell_wylacz_integracje() {
+void MainWindow::DisableShellIntegration() {
   if (!RemoveShellVerb()) {
     ShowMessage(kOperationFailed, kErrorTitle, win::MessageIcon::Error);
     return;
   }
   ShowMessage(kRemoved, kInformationTitle, win::MessageIcon::Information);
-  EnableWindowsshellintegration1.SetChecked(false);
+  shell_verb_item_.SetChecked(false);
 }
 
-bool TForm1::VerifyShellVerb() { return ondrix::VerifyShellVerb(desktop_.ProgramPath()); }
+bool MainWindow::VerifyShellVerb() { return ondrix::VerifyShellVerb(desktop_.ProgramPath()); }
 
-void TForm1::EnableWindowsshellintegration1Click() {
-  if (EnableWindowsshellintegration1.Checked()) {
-    proc_shell_wylacz_integracje();
+void MainWindow::ToggleShellVerb() {
+  if (shell_verb_item_.Checked()) {
+    DisableShellIntegration();
   } else {
     SetTopmost(0);
-    const std::optional<std::wstring> title = desktop_.InputText(
-        Hwnd(), L"Enable Explorer integration",
-        L"Enter text that will be displayed to you in Windows Explorer context menu\r\n", kDefaultShellVerbTitle);
+    const std::optional<std::wstring> title =
+        desktop_.InputText(Hwnd(), L"Enable Explorer integration",
+                           L"Enter text that will be displayed to you in Windows Explorer context menu\r\n",
+                           kDefaultShellVerbTitle);
     SetTopmost(1);
     if (!title) return;
-    proc_shell_wlacz_integracje(*title, true);
+    EnableShellIntegration(*title, true);
   }
   SaveSettingGroup(SettingsGroup::ShellDefaultAction);
 }
 
-void TForm1::Changecontextmenutitle1Click() {
-  if (!EnableWindowsshellintegration1.Checked()) {
+void MainWindow::ChangeVerbTitle() {
+  if (!shell_verb_item_.Checked()) {
     ShowMessage(kEnableFirst, kInformationTitle, win::MessageIcon::Information);
     return;
   }
@@ -95,18 +98,18 @@ void TForm1::Changecontextmenutitle1Click() {
   SetTopmost(1);
   if (!title) return;
   // The command line is written again as well, for the program's path now.
-  proc_shell_wlacz_integracje(*title, true);
+  EnableShellIntegration(*title, true);
   SaveSettingGroup(SettingsGroup::ShellDefaultAction);
 }
 
 // Explorer offers its "Open with" dialog when the command names a program
 // file that is gone; the title stays and the command names this program.
-void TForm1::FixcontextmenuifyouseeOpenfilewithwindow1Click() {
-  if (!EnableWindowsshellintegration1.Checked()) {
+void MainWindow::RepairShellVerb() {
+  if (!shell_verb_item_.Checked()) {
     ShowMessage(kEnableFirst, kInformationTitle, win::MessageIcon::Information);
     return;
   }
-  proc_shell_wlacz_integracje(ReadShellVerbTitle(), true);
+  EnableShellIntegration(ReadShellVerbTitle(), true);
   SaveSettingGroup(SettingsGroup::ShellDefaultAction);
 }
 
@@ -114,32 +117,32 @@ void TForm1::FixcontextmenuifyouseeOpenfilewithwindow1Click() {
 
 // The window is not visible yet; the pick waits in PendingChosenType for
 // the first show.
-bool TForm1::ShowChooserAtCreation() {
-  if (fm_wybierz_algorytm == nullptr || FirstArgument.empty()) return true;
-  if (!Askforchecksumtypetocalculate1.Checked()) return true;
+bool MainWindow::ShowChooserAtCreation() {
+  if (StartChooser == nullptr || FirstArgument.empty()) return true;
+  if (!action_ask_item_.Checked()) return true;
   // A folder passes here; the first show reports that it cannot be opened.
   if (!DirectoryEntryExists(FirstArgument)) return true;
-  fm_wybierz_algorytm->ShowModal();
-  if (fm_wybierz_algorytm->EndedProgram()) return false;
-  if (fm_wybierz_algorytm->Picked()) PendingChosenType = fm_wybierz_algorytm->ChooserPick;
+  StartChooser->ShowModal();
+  if (StartChooser->EndedProgram()) return false;
+  if (StartChooser->Picked()) PendingChosenType = StartChooser->ChooserPick;
   return true;
 }
 
 // ---- shortcuts --------------------------------------------------------------------------------
 
-void TForm1::Placeshortcutondesktop1Click() {
+void MainWindow::PlaceDesktopShortcut() {
   PlaceShortcutIn(win::ShellFolder::Desktop, L"", L"Shortcut to this program placed on desktop !");
 }
 
-void TForm1::Placeshortcutonquicklaunchbar1Click() {
+void MainWindow::PlaceQuickLaunchShortcut() {
   PlaceShortcutIn(win::ShellFolder::AppData, L"Microsoft\\Internet Explorer\\Quick Launch",
                   L"Shortcut to this program placed on Quick Launch bar !");
 }
 
 // The confirmation only when the link was saved; otherwise the link's path
 // and the system's reason.
-void TForm1::PlaceShortcutIn(win::ShellFolder folder, std::wstring_view subfolder,
-                             std::wstring_view confirmation) {
+void MainWindow::PlaceShortcutIn(win::ShellFolder folder, std::wstring_view subfolder,
+                                 std::wstring_view confirmation) {
   const std::wstring program = desktop_.ProgramPath();
   const std::optional<std::wstring> base = desktop_.ShellFolderPath(folder);
   if (!base) {
@@ -156,8 +159,7 @@ void TForm1::PlaceShortcutIn(win::ShellFolder folder, std::wstring_view subfolde
   }
   const ShortcutResult result = PlaceShortcut(target_folder, program);
   if (!result.ok) {
-    ShowMessage(L"Cannot place shortcut\r\r\n" + result.link_path + L"\r\r\n" +
-                    ReasonText(result.error),
+    ShowMessage(L"Cannot place shortcut\r\r\n" + result.link_path + L"\r\r\n" + ReasonText(result.error),
                 kErrorTitle, win::MessageIcon::Error);
     return;
   }

@@ -6,12 +6,12 @@
 #include "job/progress_text.h"
 #include "settings/ini_file.h"
 #include "startup/file_info.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "win/app_cursor.h"
 
 namespace ondrix::ui {
 
-ChecksumType TForm1::CheckedType() {
+ChecksumType MainWindow::CheckedType() {
   for (int n = 1; n <= static_cast<int>(kChecksumTypeCount); ++n) {
     if (Selector(n)->Checked()) {
       if (const ChecksumTypeInfo* type = FindTypeBySelector(n)) return type->type;
@@ -20,10 +20,10 @@ ChecksumType TForm1::CheckedType() {
   return ChecksumType::MD5;
 }
 
-void TForm1::StartCalculation() {
+void MainWindow::StartCalculation() {
   // A pending update check waits for no calculation and is not resumed.
-  timer_aktualizacja2.SetEnabled(false);
-  Timer2.SetEnabled(false);
+  update_timer_.SetEnabled(false);
+  update_delay_timer_.SetEnabled(false);
   CalcStartTick = static_cast<std::uint32_t>(desktop_.TickCount());
   // The same open the worker makes, so a locked file is reported here.
   const std::wstring error = TryOpenFile(SelectedFilePath);
@@ -38,17 +38,19 @@ void TForm1::StartCalculation() {
   const ChecksumTypeInfo& type = TypeInfo(CheckedType());
   CalcTypeKey = std::string(type.key);
   // The size and name of the file being read.
-  Label4.SetCaption(FormatSizeText(SelectedFileSize, L""));
-  label9.SetCaption(FileNameOf(SelectedFilePath));
+  file_size_label_.SetCaption(FormatSizeText(SelectedFileSize, L""));
+  file_name_label_.SetCaption(FileNameOf(SelectedFilePath));
   // Nothing that would change the job is usable while it runs; the
   // button becomes "Cancel".
   for (win::Control* c : std::initializer_list<win::Control*>{
-           &SpeedButton2, &SpeedButton5, &btn_openfile, &btn_savefile, &speed_ok, &speed_blad, &speed_warn, &Edit1,
-           &Edit2, &ComboBox1, &RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4}) {
+           &copy_details_button_, &calculate_again_button_, &open_file_button_, &save_file_button_,
+           &match_indicator_, &mismatch_indicator_, &length_differs_indicator_, &checksum_field_,
+           &expected_field_, &type_list_, &type_selector1_, &type_selector2_, &type_selector3_,
+           &type_selector4_}) {
     c->SetEnabled(false);
   }
-  SpeedButton3.SetCaption(L"Cancel");
-  SpeedButton3.SetGlyph(SpeedButton13.GetGlyph());
+  calculate_button_.SetCaption(L"Cancel");
+  calculate_button_.SetGlyph(cancel_glyph_button_.GetGlyph());
   win::SetAppCursor(IDC_WAIT);
   // The worker gets its own copy of the file, size and type.
   CalcRunning = 1;
@@ -60,52 +62,53 @@ void TForm1::StartCalculation() {
   // waits for this thread's message loop.
   ::DragAcceptFiles(Hwnd(), FALSE);
   Job.Start();
-  Timer1.SetEnabled(true);
+  progress_timer_.SetEnabled(true);
 }
 
-void TForm1::SpeedButton3Click() {
-  if (SpeedButton3.Caption() == L"Cancel") {
+void MainWindow::OnCalculateButton() {
+  if (calculate_button_.Caption() == L"Cancel") {
     // The abort goes through the key handling, exactly like Esc.
     ::PostMessageW(Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
     return;
   }
   if (SelectedFilePath.empty()) return;
   CalcIdle = 0;
-  Timer2.SetEnabled(false);
+  update_delay_timer_.SetEnabled(false);
   StartCalculation();
   ReadFileTimes(SelectedFilePath);
 }
 
 // The hidden selector follows the list; a change made by the user may start
 // a calculation, one made by the program never does.
-void TForm1::ComboBox1Change(bool by_user) {
-  if (const ChecksumTypeInfo* type = FindTypeByComboIndex(ComboBox1.ItemIndex())) {
+void MainWindow::OnTypeListChange(bool by_user) {
+  if (const ChecksumTypeInfo* type = FindTypeByComboIndex(type_list_.ItemIndex())) {
     Selector(type->selector)->SetChecked(true);
   }
-  if (by_user && Autocalculatewhenchecksumtypechanged1.Checked()) SpeedButton3.Click();
+  if (by_user && calc_on_type_change_item_.Checked()) calculate_button_.Click();
 }
 
 // Esc while a calculation is about to run or runs. The worker is only told
 // to stop; the next tick joins it and shows the abort.
-void TForm1::AbortCalculation() {
+void MainWindow::AbortCalculation() {
   CalcIdle = 1;
   CalcRunning = 0;
   Job.RequestAbort();
 }
 
-void TForm1::Timer1Timer() {
+void MainWindow::OnProgressTick() {
   // Ticks only count while a job is running or waits to be finished.
-  if (!Timer1.Enabled()) return;
+  if (!progress_timer_.Enabled()) return;
   const JobOutcome outcome = Job.Outcome();
   if (outcome == JobOutcome::Running) {
     if (const auto percent = ProgressPercent(Job.ProgressBytes(), SelectedFileSize)) {
-      const ProgressTexts texts = BuildProgressTexts(*percent, SelectedFilePath, Showfilenameontitlebar1.Checked());
+      const ProgressTexts texts =
+          BuildProgressTexts(*percent, SelectedFilePath, file_name_in_title_item_.Checked());
       SetStatusText(texts.status);
       ApplyTitleTexts(texts.title);
     }
   } else {
-    SpeedButton3.SetCaption(L"Calculate");
-    SpeedButton3.SetGlyph(SpeedButton14.GetGlyph());
+    calculate_button_.SetCaption(L"Calculate");
+    calculate_button_.SetGlyph(calculate_glyph_button_.GetGlyph());
     switch (outcome) {
       case JobOutcome::Completed:
         CompleteCalculation();
@@ -122,11 +125,13 @@ void TForm1::Timer1Timer() {
   if (::GetFocus() != nullptr && ::IsChild(Hwnd(), ::GetFocus())) ::SetFocus(Hwnd());
 }
 
-void TForm1::EnableControlsAfterCalculation() {
+void MainWindow::EnableControlsAfterCalculation() {
   for (win::Control* c : std::initializer_list<win::Control*>{
-           &btn_kopiujsume, &SpeedButton2, &SpeedButton3, &btn_info, &SpeedButton5, &btn_config, &btn_openfile,
-           &btn_savefile, &speed_ok, &speed_blad, &speed_warn, &Edit1, &Edit2, &ComboBox1, &RadioButton1,
-           &RadioButton2, &RadioButton3, &RadioButton4}) {
+           &copy_checksum_button_, &copy_details_button_, &calculate_button_, &help_button_,
+           &calculate_again_button_, &options_button_, &open_file_button_, &save_file_button_,
+           &match_indicator_, &mismatch_indicator_, &length_differs_indicator_, &checksum_field_,
+           &expected_field_, &type_list_, &type_selector1_, &type_selector2_, &type_selector3_,
+           &type_selector4_}) {
     c->SetEnabled(true);
   }
   ApplyColors();
@@ -135,33 +140,33 @@ void TForm1::EnableControlsAfterCalculation() {
 
 // What every ending shows once the worker is gone: the checksum text, drops
 // accepted again, the title of the selected file, the comparison.
-void TForm1::EndCalculationDisplay(std::wstring_view checksum_text) {
+void MainWindow::EndCalculationDisplay(std::wstring_view checksum_text) {
   EnableControlsAfterCalculation();
-  Edit1.SetText(checksum_text);
+  checksum_field_.SetText(checksum_text);
   ::DragAcceptFiles(Hwnd(), TRUE);
   UpdateTitleBar();
   CompareChecksums();
-  SetBalloonTip(Edit1, 0, L"", Edit1.Text());
-  SetBalloonTip(Edit2, 0, L"", Edit2.Text());
+  SetBalloonTip(checksum_field_, 0, L"", checksum_field_.Text());
+  SetBalloonTip(expected_field_, 0, L"", expected_field_.Text());
 }
 
 // The worker has published its outcome: stop watching it, wait for its
 // thread and free what it held.
-void TForm1::EndFinishedWorker() {
-  Timer1.SetEnabled(false);
+void MainWindow::EndFinishedWorker() {
+  progress_timer_.SetEnabled(false);
   CalcRunning = 0;
   Job.JoinWorker();
   Job.ReleaseStream();
   Job.ReleaseEngine(CalcTypeKey);
 }
 
-void TForm1::CompleteCalculation() {
+void MainWindow::CompleteCalculation() {
   EndFinishedWorker();
   CalcIdle = 1;
-  SetStatusText(CompletedStatusText(Displaytimeelapsedandcalculatestateinbottombaroftheform1.Checked(), CalcStartTick,
+  SetStatusText(CompletedStatusText(elapsed_time_item_.Checked(), CalcStartTick,
                                     static_cast<std::uint32_t>(desktop_.TickCount())));
   EndCalculationDisplay(Job.ResultChecksum);
-  if (Savedefaultchecksum1.Checked() && StartedWithArgument == 0) {
+  if (save_last_type_item_.Checked() && StartedWithArgument == 0) {
     // A refused write is reported, and the rest of the completion still runs.
     try {
       SaveSettingGroup(SettingsGroup::SaveLastChecksumType);
@@ -170,13 +175,13 @@ void TForm1::CompleteCalculation() {
     }
   }
   StartedWithArgument = 0;
-  AppendHistory(Enable1.Checked());
-  if (Flashtaskbarwhencalculationcompleted1.Checked()) FlashTaskbar();
+  AppendHistory(history_item_.Checked());
+  if (flash_taskbar_item_.Checked()) FlashTaskbar();
   ::BringWindowToTop(Hwnd());
 }
 
-void TForm1::FinishAbortedCalculation() {
-  Timer1.SetEnabled(false);
+void MainWindow::FinishAbortedCalculation() {
+  progress_timer_.SetEnabled(false);
   CalcRunning = 0;
   // Never waits for the worker: a read it is stuck in is cancelled and the
   // worker is let go with its stream and engine; it writes nothing more.
@@ -186,28 +191,28 @@ void TForm1::FinishAbortedCalculation() {
   CalcIdle = 1;
   EndCalculationDisplay(kAbortedChecksumText);
   Job.ReleaseEngine(CalcTypeKey);
-  if (Flashtaskbarwhencalculationcompleted1.Checked()) FlashTaskbar();
+  if (flash_taskbar_item_.Checked()) FlashTaskbar();
   ::BringWindowToTop(Hwnd());
 }
 
 // The worker could not open or read the file, or met an error it could not
 // handle: no checksum is shown or written, the type is not stored, and the
 // user learns which file failed and why.
-void TForm1::FinishFailedCalculation() {
+void MainWindow::FinishFailedCalculation() {
   EndFinishedWorker();
   CalcIdle = 1;
   SetStatusText(kStatusIdle);
   EndCalculationDisplay(L"");
-  if (Flashtaskbarwhencalculationcompleted1.Checked()) FlashTaskbar();
+  if (flash_taskbar_item_.Checked()) FlashTaskbar();
   ShowMessage(Job.FailureText, L"Error", win::MessageIcon::Error);
 }
 
-void TForm1::FlashTaskbar() { desktop_.FlashTaskbar(Hwnd(), 1); }
+void MainWindow::FlashTaskbar() { desktop_.FlashTaskbar(Hwnd(), 1); }
 
 // Closing stops the worker and lets go of what it held, without waiting for
 // a read; the flags stay, so a window that only hides to the tray still
 // shows the job until Esc.
-void TForm1::StopCalculationForClose() {
+void MainWindow::StopCalculationForClose() {
   if (CalcRunning != 1) return;
   Job.StopWithoutWaiting();
   Job.ReleaseStream();

@@ -6,7 +6,7 @@
 
 #include "engines/checksum_types.h"
 #include "settings/settings_file.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ondrix::ui {
 namespace {
@@ -19,7 +19,7 @@ bool IsOne(std::int32_t value) { return value == 1; }
 // first, straight from their rows. Then every step reads its keys with the
 // table's defaults and applies them before the next one, so a later step
 // sees the window the earlier ones made.
-void TForm1::LoadSettings() {
+void MainWindow::LoadSettings() {
   using K = SettingKey;
   const IniFile& ini = ini_;
   for (const MenuEntry& entry : OptionsMenuTable()) {
@@ -31,7 +31,7 @@ void TForm1::LoadSettings() {
   // The caption bar: shown only for exactly 1.
   const bool caption = IsOne(ini.ReadInt(K::Caption_bar_visible));
   SetCaptionBar(caption);
-  Showcaptionbar1.SetChecked(caption);
+  caption_bar_item_.SetChecked(caption);
   // The widgets' design sizes, at 96 DPI when form scaling is off.
   ApplyDesignSizes();
   // The screen's scale and the normal layout's width.
@@ -44,19 +44,20 @@ void TForm1::LoadSettings() {
   {
     RECT rc = FormRect();
     const int width = ini.ReadInt(K::Width, NormalMinWidth);
-    ::SetWindowPos(Hwnd(), nullptr, 0, 0, width, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(Hwnd(), nullptr, 0, 0, width, rc.bottom - rc.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     constexpr std::int32_t kUnset = INT32_MIN;
     const std::int32_t left = ini.ReadInt(K::Left, kUnset);
     const std::int32_t top = ini.ReadInt(K::Top, kUnset);
     centre_left_pending_ = left == kUnset;
     centre_top_pending_ = top == kUnset;
     rc = FormRect();
-    ::SetWindowPos(Hwnd(), nullptr, centre_left_pending_ ? rc.left : left, centre_top_pending_ ? rc.top : top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(Hwnd(), nullptr, centre_left_pending_ ? rc.left : left, centre_top_pending_ ? rc.top : top,
+                   0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     CentreWhereDefaulted();
   }
   // The layout: normal, mini bar, or none for another stored value.
-  Panel1.SetConstraints(win::SizeConstraints{.MaxHeight = Panel1MaxHeightFor(ppi)});
+  top_bar_.SetConstraints(win::SizeConstraints{.MaxHeight = TopBarMaxHeightFor(ppi)});
   const std::int32_t miniform = ini.ReadInt(K::Miniform);
   if (miniform == -1 || miniform == 0) {
     MiniMode = 0;
@@ -75,31 +76,31 @@ void TForm1::LoadSettings() {
   const std::int32_t transparency = ini.ReadInt(K::Transparency_value);
   StoredTransparencyValue = transparency;
   if (transparency == kOpaqueValue) {
-    Disable1.SetChecked(true);
+    opacity_off_item_.SetChecked(true);
   } else if (const TransparencyLevel* level = LevelItemForValue(transparency)) {
     FindMenuItem(level->item)->SetChecked(true);
   }
   // The opacity, by the rule of every later switch, so a stored value whose alpha is
   // 0 is drawn opaque here too instead of invisible and click-through.
-  Applytominiformonly1.SetChecked(IsOne(ini.ReadInt(K::Transparency_Only_For_Miniform)));
-  const Opacity opacity = OpacityFor(transparency, Applytominiformonly1.Checked(), miniform == 1);
+  opacity_mini_only_item_.SetChecked(IsOne(ini.ReadInt(K::Transparency_Only_For_Miniform)));
+  const Opacity opacity = OpacityFor(transparency, opacity_mini_only_item_.Checked(), miniform == 1);
   SetAlphaBlend(opacity.blend, opacity.alpha);
   // The last used checksum type: a stored type is shown without starting a calculation.
-  if (Savedefaultchecksum1.Checked()) {
+  if (save_last_type_item_.Checked()) {
     const std::string name = ini.ReadString(K::DefaultChecksum);
     if (const ChecksumTypeInfo* type = name.empty() ? nullptr : FindTypeByDisplayName(name)) {
       Selector(type->selector)->SetChecked(true);
-      ComboBox1.SetItemIndex(type->combo_index);
+      type_list_.SetItemIndex(type->combo_index);
     }
   }
   // Stay on top: topmost first, then as stored.
-  Enablestayontop1.SetChecked(true);
+  stay_on_top_item_.SetChecked(true);
   ApplyStayOnTop();
-  Enablestayontop1.SetChecked(ini.ReadBool(K::StayOnTop));
+  stay_on_top_item_.SetChecked(ini.ReadBool(K::StayOnTop));
   ApplyStayOnTop();
   ApplyUppercase();
   // A verb found registered ticks the shell integration whatever is stored.
-  if (VerifyShellVerb()) EnableWindowsshellintegration1.SetChecked(true);
+  if (VerifyShellVerb()) shell_verb_item_.SetChecked(true);
   // The default action for starts with a file.
   if (const DefaultActionItem* action = DefaultActionItemFor(ini.ReadString(K::ShellDefaultAction))) {
     FindMenuItem(action->item)->SetChecked(true);
@@ -107,17 +108,17 @@ void TForm1::LoadSettings() {
   ApplyBoldFont();
   ApplyHistoryChoice();
   // The scheduled update check: a week or more since the last check, in either direction, arms it.
-  if (Checkforupdate1.Checked()) {
+  if (update_check_item_.Checked()) {
     const SYSTEMTIME now = desktop_.LocalTime();
     const Date today{now.wYear, now.wMonth, now.wDay};
-    Timer2.SetEnabled(DaysBetween(ini.ReadDate(K::LastUpdateCheck), today) >= 7);
+    update_delay_timer_.SetEnabled(DaysBetween(ini.ReadDate(K::LastUpdateCheck), today) >= 7);
   } else {
-    Timer2.SetEnabled(false);
+    update_delay_timer_.SetEnabled(false);
   }
   // The colours, also as the colour dialogs' first choice.
-  BackgroundColor = ColorDialog_background = ini.ReadColor(K::Color_for_background);
-  EditColor = ColorDialog_editboxes = ini.ReadColor(K::Color_for_edit_controls);
-  EditFontColor = ColorDialog_text_in_editbox = ini.ReadColor(K::Color_for_fonts_in_edit_controls);
+  BackgroundColor = BackgroundDialogColor = ini.ReadColor(K::Color_for_background);
+  EditColor = FieldDialogColor = ini.ReadColor(K::Color_for_edit_controls);
+  EditFontColor = FieldTextDialogColor = ini.ReadColor(K::Color_for_fonts_in_edit_controls);
   ApplyColors();
   // The priority class: with no item matching, the class requested at start stays.
   if (const PriorityItem* priority = PriorityItemForValue(ini.ReadInt(K::ApplicationThreadLevel))) {
@@ -127,11 +128,11 @@ void TForm1::LoadSettings() {
 }
 
 // The texts of a group as the window holds them now.
-GroupTexts TForm1::GroupValues(SettingsGroup group) const {
+GroupTexts MainWindow::GroupValues(SettingsGroup group) const {
   using K = SettingKey;
-  auto* self = const_cast<TForm1*>(this);
+  auto* self = const_cast<MainWindow*>(this);
   const IsTicked ticked = [self](std::string_view name) {
-    const TMenuItem* item = self->FindMenuItem(name);
+    const MenuItem* item = self->FindMenuItem(name);
     return item != nullptr && item->Checked();
   };
   const RECT rc = FormRect();
@@ -144,30 +145,30 @@ GroupTexts TForm1::GroupValues(SettingsGroup group) const {
         text = WriteInt(HasCaptionBar() ? 1 : 0);
         break;
       case K::Left:
-        if (!Savewindowsposition1.Checked()) continue;
+        if (!save_position_item_.Checked()) continue;
         text = WriteInt(rc.left);
         break;
       case K::Top:
-        if (!Savewindowsposition1.Checked()) continue;
+        if (!save_position_item_.Checked()) continue;
         text = WriteInt(rc.top);
         break;
       case K::Width:
-        if (!Autosavewindowwidth1.Checked()) continue;
+        if (!save_width_item_.Checked()) continue;
         text = WriteInt(rc.right - rc.left);
         break;
       case K::Miniform:
-        if (!Autosavewindowsizenormalorminibar1.Checked()) continue;
+        if (!save_mode_item_.Checked()) continue;
         text = WriteInt(MiniMode == 1 ? 1 : 0);
         break;
       case K::Transparency_value:
         text = WriteInt(TransparencyValueToStore(ticked, StoredTransparencyValue));
         break;
       case K::Transparency_Only_For_Miniform:
-        text = WriteInt(Applytominiformonly1.Checked() ? 1 : 0);
+        text = WriteInt(opacity_mini_only_item_.Checked() ? 1 : 0);
         break;
       case K::DefaultChecksum:
-        if (!Savedefaultchecksum1.Checked()) continue;
-        text = WideToUtf8(ComboBox1.ItemText(ComboBox1.ItemIndex()));
+        if (!save_last_type_item_.Checked()) continue;
+        text = WideToUtf8(type_list_.ItemText(type_list_.ItemIndex()));
         break;
       case K::ShellDefaultAction:
         text = std::string(DefaultActionTextToStore(ticked));
@@ -193,7 +194,7 @@ GroupTexts TForm1::GroupValues(SettingsGroup group) const {
         break;
       default: {
         // A plain on/off key: the tick of the option row that names it.
-        const TMenuItem* item = ItemMirroring(entry.key);
+        const MenuItem* item = ItemMirroring(entry.key);
         if (info.type != SettingType::Boolean || item == nullptr) {
           throw std::logic_error("the window does not hold the value of " + std::string(info.name));
         }
@@ -206,7 +207,7 @@ GroupTexts TForm1::GroupValues(SettingsGroup group) const {
   return texts;
 }
 
-const TMenuItem* TForm1::ItemMirroring(SettingKey key) const {
+const MenuItem* MainWindow::ItemMirroring(SettingKey key) const {
   for (const MenuEntry& entry : OptionsMenuTable()) {
     if (entry.key == key) return &(this->*entry.item);
   }
@@ -216,10 +217,10 @@ const TMenuItem* TForm1::ItemMirroring(SettingKey key) const {
 // A write that fails after the gate passed throws ESettingsWrite; it ends
 // the command that asked for the write and reaches the critical-error box at
 // the event's boundary.
-bool TForm1::SaveSettingGroup(SettingsGroup group) {
+bool MainWindow::SaveSettingGroup(SettingsGroup group) {
   return ondrix::SaveSettingGroup(ini_, group, GroupValues(group));
 }
 
-bool TForm1::SettingsFileWritable() const { return SettingsWritable(ini_.Path()); }
+bool MainWindow::SettingsFileWritable() const { return SettingsWritable(ini_.Path()); }
 
 }  // namespace ondrix::ui

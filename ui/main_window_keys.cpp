@@ -6,7 +6,7 @@
 #include "text/product_text.h"
 #include "settings/ini_file.h"
 #include "win/file_path.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "ui/help_text.h"
 #include "win/error_guard.h"
 
@@ -15,37 +15,37 @@ namespace {
 
 struct CtrlKey {
   WORD key;
-  void (*action)(TForm1&);
+  void (*action)(MainWindow&);
 };
 
 // Ctrl + letter, whatever Shift or Alt say; only while no calculation runs.
 const auto kCtrlTable = std::to_array<CtrlKey>({
-    {'S', [](TForm1& f) { f.btn_savefile.Click(); }},
-    {'O', [](TForm1& f) { f.btn_openfile.Click(); }},
+    {'S', [](MainWindow& f) { f.save_file_button_.Click(); }},
+    {'O', [](MainWindow& f) { f.open_file_button_.Click(); }},
     {'U',
-     [](TForm1& f) {
-       f.ClickOption(f.Showuppercasechecksums1);
-       f.SetStatusText(f.Showuppercasechecksums1.Checked() ? L"Enabled uppercase checksums"
-                                                           : L"Disabled uppercase checksums");
+     [](MainWindow& f) {
+       f.ClickOption(f.uppercase_item_);
+       f.SetStatusText(f.uppercase_item_.Checked() ? L"Enabled uppercase checksums"
+                                                   : L"Disabled uppercase checksums");
      }},
     {'T',
-     [](TForm1& f) {
-       f.ClickOption(f.Enablestayontop1);
-       f.SetStatusText(f.Enablestayontop1.Checked() ? L"Enabled always-on-top" : L"Disabled always-on-top");
+     [](MainWindow& f) {
+       f.ClickOption(f.stay_on_top_item_);
+       f.SetStatusText(f.stay_on_top_item_.Checked() ? L"Enabled always-on-top" : L"Disabled always-on-top");
      }},
-    {'H', [](TForm1& f) { f.View1Click(); }},
-    {'Q', [](TForm1& f) { f.TerminateNow(); }},
+    {'H', [](MainWindow& f) { f.ViewHistory(); }},
+    {'Q', [](MainWindow& f) { f.TerminateNow(); }},
     {'P',
-     [](TForm1& f) {
+     [](MainWindow& f) {
        if (FileExists(f.SelectedFilePath)) f.ShowFileProperties();
      }},
-    {'R', [](TForm1& f) { f.CopyRowKey(); }},
-    {'I', [](TForm1& f) { f.ShowDetailsInNotepad(); }},
-    {'B', [](TForm1& f) { f.SpeedButton2.Click(); }},
-    {'C', [](TForm1& f) { f.CopyChecksumKey(); }},
-    {'V', [](TForm1& f) { f.PasteChecksumKey(); }},
+    {'R', [](MainWindow& f) { f.CopyRowKey(); }},
+    {'I', [](MainWindow& f) { f.ShowDetailsInNotepad(); }},
+    {'B', [](MainWindow& f) { f.copy_details_button_.Click(); }},
+    {'C', [](MainWindow& f) { f.CopyChecksumKey(); }},
+    {'V', [](MainWindow& f) { f.PasteChecksumKey(); }},
     {'G',
-     [](TForm1& f) {
+     [](MainWindow& f) {
        if (!FileExists(f.SelectedFilePath)) return;
        f.LocateInExplorer();
        f.SetStatusText(L"File located in Explorer");
@@ -56,13 +56,13 @@ const auto kCtrlTable = std::to_array<CtrlKey>({
 
 // Takes the character the key press produced out of the queue, so that no
 // character reaches the focused control and no beep sounds.
-void TForm1::RemovePendingChar() {
+void MainWindow::RemovePendingChar() {
   MSG msg{};
   while (::PeekMessageW(&msg, nullptr, WM_CHAR, WM_CHAR, PM_REMOVE)) {
   }
 }
 
-bool TForm1::FormKeyDown(WORD key, bool ctrl) {
+bool MainWindow::FormKeyDown(WORD key, bool ctrl) {
   bool handled = false;
   // Enter and Esc never reach a control as a character (no beep).
   if (key == VK_RETURN || key == VK_ESCAPE) RemovePendingChar();
@@ -76,22 +76,22 @@ bool TForm1::FormKeyDown(WORD key, bool ctrl) {
   // F3: the caption bar.
   if (key == VK_F3) {
     RemovePendingChar();
-    ClickOption(Showcaptionbar1);
+    ClickOption(caption_bar_item_);
     handled = true;
   }
   // F2: the other layout.
   if (key == VK_F2) {
     RemovePendingChar();
     if (MiniMode == 1) {
-      btn_downClick();
+      ShowMore();
     } else {
-      btn_upClick();
+      ShowLess();
     }
     handled = true;
   }
   // Then the first of these that matches, and only that one: Esc closes or
   // aborts, Ctrl + letter, F1, F5.
-  if (key == VK_ESCAPE && CalcIdle == 1 && EnableESCkeytocloseapplication1.Checked()) {
+  if (key == VK_ESCAPE && CalcIdle == 1 && escape_closes_item_.Checked()) {
     CloseByUser();
     return true;
   }
@@ -111,18 +111,18 @@ bool TForm1::FormKeyDown(WORD key, bool ctrl) {
   }
   if (key == VK_F1) {
     RemovePendingChar();
-    About1Click();
+    ShowAbout();
     return true;
   }
   if (key == VK_F5 && CalcRunning == 0) {
     RemovePendingChar();
-    SpeedButton3.Click();
+    calculate_button_.Click();
     return true;
   }
   return handled;
 }
 
-bool TForm1::PreviewKeyMessage(MSG& msg) {
+bool MainWindow::PreviewKeyMessage(MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
   if (msg.hwnd != Hwnd() && !::IsChild(Hwnd(), msg.hwnd)) return false;
   // Translated first, so the character it makes can be taken out again.
@@ -130,18 +130,19 @@ bool TForm1::PreviewKeyMessage(MSG& msg) {
   // The loop hands the key here before any window procedure sees it, so this
   // is an entry of its own; a key whose command failed is not passed on.
   bool handled = false;
-  if (!win::Guard([&] { handled = FormKeyDown(static_cast<WORD>(msg.wParam), ::GetKeyState(VK_CONTROL) < 0); })) {
+  if (!win::Guard(
+          [&] { handled = FormKeyDown(static_cast<WORD>(msg.wParam), ::GetKeyState(VK_CONTROL) < 0); })) {
     handled = true;
   }
   if (!handled) ::DispatchMessageW(&msg);
   return true;
 }
 
-void TForm1::SetStatusText(std::wstring_view text) { StatusBar1.SetPanelText(0, text); }
+void MainWindow::SetStatusText(std::wstring_view text) { status_bar_.SetPanelText(0, text); }
 
-void TForm1::OpenOptionsMenuAt(POINT screen) { PopupMenu1.TrackAt(Hwnd(), screen); }
+void MainWindow::OpenOptionsMenuAt(POINT screen) { options_menu_.TrackAt(Hwnd(), screen); }
 
-void TForm1::OpenHelpMenuAt(POINT screen) { PopupMenu_pomoc.TrackAt(Hwnd(), screen); }
+void MainWindow::OpenHelpMenuAt(POINT screen) { help_menu_.TrackAt(Hwnd(), screen); }
 
 namespace {
 
@@ -154,18 +155,18 @@ POINT MenuPointAtMouse() {
 
 }  // namespace
 
-void TForm1::btn_infoClick() { OpenHelpMenuAt(MenuPointAtMouse()); }
+void MainWindow::OnHelpButton() { OpenHelpMenuAt(MenuPointAtMouse()); }
 
-void TForm1::btn_configClick() { OpenOptionsMenuAt(MenuPointAtMouse()); }
+void MainWindow::OnOptionsButton() { OpenOptionsMenuAt(MenuPointAtMouse()); }
 
 // The window follows the mouse as if its caption bar were dragged; the end
 // of the move arrives as WM_EXITSIZEMOVE and saves position and width.
-void TForm1::StartWindowDrag() {
+void MainWindow::StartWindowDrag() {
   ::ReleaseCapture();
   ::SendMessageW(Hwnd(), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
 }
 
-void TForm1::WireMouse() {
+void MainWindow::WireMouse() {
   enum class Right { Menu, Nothing, MenuInMiniMode };
   auto wire = [this](win::Control& control, bool drag, Right right) {
     control.OnMouseDown = [this, drag, right](win::MouseButton button, POINT) {
@@ -178,36 +179,38 @@ void TForm1::WireMouse() {
     };
   };
   for (win::Control* c : std::initializer_list<win::Control*>{
-           &Panel1, &Panel2, &Panel4, &Panel5, &Panel6, &Panel7, &Panel9, &Panel10, &Panel11, &Panel12, &Panel_mini,
-           &Label1, &Label2, &Label3, &Label4, &Label7, &Label8}) {
+           &top_bar_, &work_area_, &caption_column_, &file_row_, &checksum_cell_, &expected_cell_,
+           &compare_row_, &type_row_, &type_list_cell_, &bottom_spacer_, &mini_bar_, &file_name_caption_,
+           &type_caption_, &size_caption_, &file_size_label_, &compare_caption_, &drop_hint_label_}) {
     wire(*c, true, Right::Menu);
   }
-  wire(Label5, true, Right::Nothing);
-  wire(StatusBar1, true, Right::Nothing);
-  for (win::Panel* cell : {&panel_mini_left1, &panel_mini_left2, &panel_mini_left3, &panel_mini_right}) {
+  wire(checksum_caption_, true, Right::Nothing);
+  wire(status_bar_, true, Right::Nothing);
+  for (win::Panel* cell : {&mini_cell1_, &mini_cell2_, &mini_cell3_, &mini_cell_right_}) {
     wire(*cell, true, Right::MenuInMiniMode);
   }
   // Buttons keep their own click on the left button.
-  for (win::FlatButton* b : {&btn_info, &btn_config, &btn_up, &btn_down, &btn_openfile, &btn_savefile,
-                             &btn_kopiujsume, &SpeedButton2, &SpeedButton3, &SpeedButton9, &SpeedButton13, &speed_ok,
-                             &speed_blad, &speed_warn}) {
+  for (win::FlatButton* b :
+       {&help_button_, &options_button_, &show_less_button_, &show_more_button_, &open_file_button_,
+        &save_file_button_, &copy_checksum_button_, &copy_details_button_, &calculate_button_, &paste_button_,
+        &cancel_glyph_button_, &match_indicator_, &mismatch_indicator_, &length_differs_indicator_}) {
     wire(*b, false, Right::Menu);
   }
-  Label1.OnClick = [this] { FlashTaskbar(); };
+  file_name_caption_.OnClick = [this] { FlashTaskbar(); };
 }
 
-void TForm1::Keyboardshortcuts1Click() {
+void MainWindow::ShowKeyboardShortcuts() {
   ShowMessage(KeyboardShortcutsText(), kApplicationTitle, win::MessageIcon::Information);
 }
 
 // Esc with the close option: hidden first, then closed through the close
 // handling (which may hide to the tray instead).
-void TForm1::CloseByUser() {
+void MainWindow::CloseByUser() {
   ::ShowWindow(Hwnd(), SW_HIDE);
   ::SendMessageW(Hwnd(), WM_CLOSE, 0, 0);
 }
 
 // Ctrl+Q and the tray's "Exit": the process ends at once, no close handling.
-void TForm1::TerminateNow() { desktop_.EndProcess(0); }
+void MainWindow::TerminateNow() { desktop_.EndProcess(0); }
 
 }  // namespace ondrix::ui

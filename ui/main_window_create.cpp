@@ -6,7 +6,7 @@
 
 #include "engines/checksum_types.h"
 #include "settings/settings_file.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "win/dpi.h"
 #include "win/error_guard.h"
 #include "win/file_stream.h"
@@ -20,7 +20,7 @@ constexpr wchar_t kWebAddress[] = L"www.ondrix.org";
 
 }  // namespace
 
-TForm1::TForm1(win::IDesktop& desktop)
+MainWindow::MainWindow(win::IDesktop& desktop)
     : desktop_(desktop), ini_(SettingsPathFor(desktop.ProgramPath())) {
   // The worker reads through a Win32 handle (any path length, writers kept
   // out) and a stop can cancel a read it is blocked in.
@@ -28,7 +28,7 @@ TForm1::TForm1(win::IDesktop& desktop)
   Job.MakeReadCanceller = ReadCancellerForThisThread;
 }
 
-TForm1::~TForm1() { win::SetErrorReporter(nullptr); }
+MainWindow::~MainWindow() { win::SetErrorReporter(nullptr); }
 
 namespace {
 
@@ -47,14 +47,14 @@ std::wstring ErrorMessageOf(std::exception_ptr error) {
 
 }  // namespace
 
-win::RadioButton* TForm1::Selector(int n) {
-  win::RadioButton* selectors[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4,
-                                   &RadioButton5, &RadioButton6, &RadioButton7, &RadioButton8,
-                                   &RadioButton9, &RadioButton10, &RadioButton11};
+win::RadioButton* MainWindow::Selector(int n) {
+  win::RadioButton* selectors[] = {&type_selector1_, &type_selector2_,  &type_selector3_, &type_selector4_,
+                                   &type_selector5_, &type_selector6_,  &type_selector7_, &type_selector8_,
+                                   &type_selector9_, &type_selector10_, &type_selector11_};
   return n >= 1 && n <= 11 ? selectors[n - 1] : nullptr;
 }
 
-bool TForm1::Create(std::wstring_view first_argument) {
+bool MainWindow::Create(std::wstring_view first_argument) {
   FirstArgument.assign(first_argument);
   // Errors that reach an entry from the system end in the critical-error box.
   win::SetErrorReporter([this](std::exception_ptr error) { ShowCriticalError(ErrorMessageOf(error)); });
@@ -87,7 +87,7 @@ bool TForm1::Create(std::wstring_view first_argument) {
   // The settings: an error while loading is reported and the creation goes on.
   win::Guard([this] {
     LoadSettings();
-    ApplyHiddenSystemAttributes(ini_.Path(), Makeinifilehidden1.Checked(), Makeinifilesystem1.Checked());
+    ApplyHiddenSystemAttributes(ini_.Path(), ini_hidden_item_.Checked(), ini_system_item_.Checked());
   });
   // The window keeps the caption it was created with: its taskbar
   // button shows that caption, as for every top-level window of its own.
@@ -99,176 +99,179 @@ bool TForm1::Create(std::wstring_view first_argument) {
   // Escape there ends the program.
   if (!ShowChooserAtCreation()) return false;
   // The type list fills its cell of the normal layout.
-  Panel11.DisableAlign();
-  ComboBox1.SetAlign(win::alClient);
-  Panel11.EnableAlign();
+  type_list_cell_.DisableAlign();
+  type_list_.SetAlign(win::alClient);
+  type_list_cell_.EnableAlign();
   return true;
 }
 
-void TForm1::CreateWidgets() {
+void MainWindow::CreateWidgets() {
   win::Control& root = Surface();
   const win::Bounds none{};
 
   // Normal layout, top to bottom; the sizes come from ApplyDesignSizes.
-  Panel1.Create(root);
-  Label8.Create(Panel1, L"Drop a file on the form to calculate selected checksum");
-  Label8.SetAutoSize(true);
-  btn_info.Create(Panel1, win::Glyph::Info);
-  btn_info.SetHint(L"Help (F1)");
-  btn_config.Create(Panel1, win::Glyph::Gear);
-  btn_config.SetHint(L"Options (F10)");
-  btn_up.Create(Panel1, win::Glyph::ArrowUp);
-  btn_up.SetHint(L"Show less (F2)");
-  btn_down.Create(Panel1, win::Glyph::ArrowDown, {}, none, false);
-  btn_down.SetHint(L"Show more (F2)");
-  Bevel1.Create(Panel1, win::BevelShape::TopLine);
+  top_bar_.Create(root);
+  drop_hint_label_.Create(top_bar_, L"Drop a file on the form to calculate selected checksum");
+  drop_hint_label_.SetAutoSize(true);
+  help_button_.Create(top_bar_, win::Glyph::Info);
+  help_button_.SetHint(L"Help (F1)");
+  options_button_.Create(top_bar_, win::Glyph::Gear);
+  options_button_.SetHint(L"Options (F10)");
+  show_less_button_.Create(top_bar_, win::Glyph::ArrowUp);
+  show_less_button_.SetHint(L"Show less (F2)");
+  show_more_button_.Create(top_bar_, win::Glyph::ArrowDown, {}, none, false);
+  show_more_button_.SetHint(L"Show more (F2)");
+  top_bar_line_.Create(top_bar_, win::BevelShape::TopLine);
 
-  StatusBar1.Create(root);
+  status_bar_.Create(root);
 
-  Panel4.Create(root);
-  Label1.Create(Panel4, L"Filename:");
-  Label3.Create(Panel4, L"Size:", none, false);
-  Label5.Create(Panel4, L"File checksum:");
-  Label7.Create(Panel4, L"Compare with:");
-  Label2.Create(Panel4, L"Checksum type:");
-  Bevel2.Create(Panel4, win::BevelShape::TopLine);
+  caption_column_.Create(root);
+  file_name_caption_.Create(caption_column_, L"Filename:");
+  size_caption_.Create(caption_column_, L"Size:", none, false);
+  checksum_caption_.Create(caption_column_, L"File checksum:");
+  compare_caption_.Create(caption_column_, L"Compare with:");
+  type_caption_.Create(caption_column_, L"Checksum type:");
+  caption_column_line_.Create(caption_column_, win::BevelShape::TopLine);
 
-  Panel2.Create(root);
-  Panel5.Create(Panel2);
-  label9.Create(Panel5, kNoFileSelected);
-  Label4.Create(Panel5, L"");
-  btn_openfile.Create(Panel5, win::Glyph::Open);
-  btn_openfile.SetHint(L"Select file and calculate checksum (Ctrl+O)");
+  work_area_.Create(root);
+  file_row_.Create(work_area_);
+  file_name_label_.Create(file_row_, kNoFileSelected);
+  file_size_label_.Create(file_row_, L"");
+  open_file_button_.Create(file_row_, win::Glyph::Open);
+  open_file_button_.SetHint(L"Select file and calculate checksum (Ctrl+O)");
 
-  Panel8.Create(Panel2);
-  btn_kopiujsume.Create(Panel8, win::Glyph::Copy);
-  btn_kopiujsume.SetHint(L"Copy checksum to clipboard (Ctrl+C)");
-  btn_savefile.Create(Panel8, win::Glyph::Save);
-  btn_savefile.SetHint(L"Save to file (Ctrl+S)");
-  Panel6.Create(Panel8);
-  Edit1.Create(Panel6, none, true);
+  result_row_.Create(work_area_);
+  copy_checksum_button_.Create(result_row_, win::Glyph::Copy);
+  copy_checksum_button_.SetHint(L"Copy checksum to clipboard (Ctrl+C)");
+  save_file_button_.Create(result_row_, win::Glyph::Save);
+  save_file_button_.SetHint(L"Save to file (Ctrl+S)");
+  checksum_cell_.Create(result_row_);
+  checksum_field_.Create(checksum_cell_, none, true);
 
-  bv2.Create(Panel2, win::BevelShape::TopLine);
+  result_row_line_.Create(work_area_, win::BevelShape::TopLine);
 
-  Panel9.Create(Panel2);
-  SpeedButton9.Create(Panel9, win::Glyph::Paste);
-  SpeedButton9.SetHint(L"Paste from clipboard (Ctrl+V)");
-  speed_warn.Create(Panel9, win::Glyph::Warning, {}, none, false);
-  speed_warn.SetHint(L"Checksums length different");
-  speed_blad.Create(Panel9, win::Glyph::Error, {}, none, false);
-  speed_blad.SetHint(L"Checksums do not match");
-  speed_ok.Create(Panel9, win::Glyph::Ok, {}, none, false);
-  speed_ok.SetHint(L"Checksums match");
-  Panel7.Create(Panel9);
-  Edit2.Create(Panel7);
+  compare_row_.Create(work_area_);
+  paste_button_.Create(compare_row_, win::Glyph::Paste);
+  paste_button_.SetHint(L"Paste from clipboard (Ctrl+V)");
+  length_differs_indicator_.Create(compare_row_, win::Glyph::Warning, {}, none, false);
+  length_differs_indicator_.SetHint(L"Checksums length different");
+  mismatch_indicator_.Create(compare_row_, win::Glyph::Error, {}, none, false);
+  mismatch_indicator_.SetHint(L"Checksums do not match");
+  match_indicator_.Create(compare_row_, win::Glyph::Ok, {}, none, false);
+  match_indicator_.SetHint(L"Checksums match");
+  expected_cell_.Create(compare_row_);
+  expected_field_.Create(expected_cell_);
 
-  Panel10.Create(Panel2);
-  SpeedButton1.Create(Panel10, win::Glyph::Document);
-  SpeedButton1.SetHint(L"Show file details in Notepad (Ctrl+I)");
-  SpeedButton2.Create(Panel10, win::Glyph::Clipboard);
-  SpeedButton2.SetHint(L"Copy file details to clipboard (Ctrl+B)");
-  SpeedButton3.Create(Panel10, win::Glyph::Calculate, L"Calculate");
-  SpeedButton3.SetHint(L"Calculate selected checksum type (F5)");
-  Panel11.Create(Panel10);
-  ComboBox1.Create(Panel11);
-  for (const ChecksumTypeInfo& type : ChecksumTypes()) ComboBox1.AddItem(Utf8ToWide(type.display_name));
+  type_row_.Create(work_area_);
+  notepad_details_button_.Create(type_row_, win::Glyph::Document);
+  notepad_details_button_.SetHint(L"Show file details in Notepad (Ctrl+I)");
+  copy_details_button_.Create(type_row_, win::Glyph::Clipboard);
+  copy_details_button_.SetHint(L"Copy file details to clipboard (Ctrl+B)");
+  calculate_button_.Create(type_row_, win::Glyph::Calculate, L"Calculate");
+  calculate_button_.SetHint(L"Calculate selected checksum type (F5)");
+  type_list_cell_.Create(type_row_);
+  type_list_.Create(type_list_cell_);
+  for (const ChecksumTypeInfo& type : ChecksumTypes()) type_list_.AddItem(Utf8ToWide(type.display_name));
 
-  Panel12.Create(Panel2);
+  bottom_spacer_.Create(work_area_);
 
   // The mini bar's cells receive controls when the mini layout is built.
-  Panel_mini.Create(root, none, false);
-  panel_mini_left1.Create(Panel_mini);
-  panel_mini_left2.Create(Panel_mini);
-  panel_mini_right.Create(Panel_mini);
-  panel_mini_left3.Create(Panel_mini);
+  mini_bar_.Create(root, none, false);
+  mini_cell1_.Create(mini_bar_);
+  mini_cell2_.Create(mini_bar_);
+  mini_cell_right_.Create(mini_bar_);
+  mini_cell3_.Create(mini_bar_);
 
-  Panel_aktualizacja.Create(root, none, false);
-  Label10.Create(Panel_aktualizacja, L"Checking for update");
-  Label11.Create(Panel_aktualizacja,
-                 L"To disable it, go to \"Settings\" -> \"Check for update\" under Settings icon on the main form.");
+  update_panel_.Create(root, none, false);
+  update_title_label_.Create(update_panel_, L"Checking for update");
+  update_text_label_.Create(
+      update_panel_,
+      L"To disable it, go to \"Settings\" -> \"Check for update\" under Settings icon on the main form.");
 
   // Hidden: the type selectors and the buttons without a place in a layout.
-  Panel3.Create(root, none, false);
+  type_selectors_.Create(root, none, false);
   for (const ChecksumTypeInfo& type : ChecksumTypes()) {
-    Selector(type.selector)->Create(Panel3, Utf8ToWide(type.display_name));
+    Selector(type.selector)->Create(type_selectors_, Utf8ToWide(type.display_name));
   }
-  SpeedButton5.Create(root, win::Glyph::None, L"Calculate again", none, false);
+  calculate_again_button_.Create(root, win::Glyph::None, L"Calculate again", none, false);
   // Never shown: they hold the pictures of the "Cancel" and "Calculate"
-  // states of SpeedButton3.
-  SpeedButton13.Create(root, win::Glyph::Cancel, {}, none, false);
-  SpeedButton14.Create(root, win::Glyph::Calculate, {}, none, false);
-  SpeedButton8.Create(root, win::Glyph::None, L"mini", none, false);
-  SpeedButton12.Create(root, win::Glyph::None, L"std size", none, false);
+  // states of calculate_button_.
+  cancel_glyph_button_.Create(root, win::Glyph::Cancel, {}, none, false);
+  calculate_glyph_button_.Create(root, win::Glyph::Calculate, {}, none, false);
+  mini_size_button_.Create(root, win::Glyph::None, L"mini", none, false);
+  std_size_button_.Create(root, win::Glyph::None, L"std size", none, false);
 
   // Fixed alignment of the tree; the layouts move what changes between modes.
-  Panel1.SetAlign(win::alTop);
-  StatusBar1.SetAlign(win::alBottom);
-  Panel4.SetAlign(win::alLeft);
-  Panel2.SetAlign(win::alClient);
-  Panel_mini.SetAlign(win::alClient);
-  Bevel1.SetAlign(win::alBottom);
-  for (win::Panel* row : {&Panel5, &Panel8}) row->SetAlign(win::alTop);
-  bv2.SetAlign(win::alTop);
-  for (win::Panel* row : {&Panel9, &Panel10, &Panel12}) row->SetAlign(win::alTop);
-  Panel7.SetAlign(win::alClient);
-  for (win::FlatButton* b : {&speed_ok, &speed_blad, &speed_warn}) b->SetAlign(win::alRight);
-  SpeedButton9.SetAlign(win::alLeft);
-  SpeedButton1.SetAlign(win::alRight);
+  top_bar_.SetAlign(win::alTop);
+  status_bar_.SetAlign(win::alBottom);
+  caption_column_.SetAlign(win::alLeft);
+  work_area_.SetAlign(win::alClient);
+  mini_bar_.SetAlign(win::alClient);
+  top_bar_line_.SetAlign(win::alBottom);
+  for (win::Panel* row : {&file_row_, &result_row_}) row->SetAlign(win::alTop);
+  result_row_line_.SetAlign(win::alTop);
+  for (win::Panel* row : {&compare_row_, &type_row_, &bottom_spacer_}) row->SetAlign(win::alTop);
+  expected_cell_.SetAlign(win::alClient);
+  for (win::FlatButton* b : {&match_indicator_, &mismatch_indicator_, &length_differs_indicator_})
+    b->SetAlign(win::alRight);
+  paste_button_.SetAlign(win::alLeft);
+  notepad_details_button_.SetAlign(win::alRight);
 
   // Buttons and their commands.
-  btn_info.OnClick = [this] { btn_infoClick(); };
-  btn_config.OnClick = [this] { btn_configClick(); };
-  btn_up.OnClick = [this] { btn_upClick(); };
-  btn_down.OnClick = [this] { btn_downClick(); };
-  btn_openfile.OnClick = [this] { btn_openfileClick(); };
-  btn_savefile.OnClick = [this] { btn_savefileClick(); };
-  SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
-  SpeedButton5.OnClick = [this] { SpeedButton3.Click(); };
-  SpeedButton2.OnClick = [this] { CopyDetailsToClipboard(); };
-  ComboBox1.OnChange = [this] { ComboBox1Change(true); };
+  help_button_.OnClick = [this] { OnHelpButton(); };
+  options_button_.OnClick = [this] { OnOptionsButton(); };
+  show_less_button_.OnClick = [this] { ShowLess(); };
+  show_more_button_.OnClick = [this] { ShowMore(); };
+  open_file_button_.OnClick = [this] { OnOpenFileButton(); };
+  save_file_button_.OnClick = [this] { OnSaveFileButton(); };
+  calculate_button_.OnClick = [this] { OnCalculateButton(); };
+  calculate_again_button_.OnClick = [this] { calculate_button_.Click(); };
+  copy_details_button_.OnClick = [this] { CopyDetailsToClipboard(); };
+  type_list_.OnChange = [this] { OnTypeListChange(true); };
   // Enter in the text fields and the list produces no character and no beep.
-  for (win::Control* field : std::initializer_list<win::Control*>{&Edit1, &Edit2, &ComboBox1}) {
+  for (win::Control* field :
+       std::initializer_list<win::Control*>{&checksum_field_, &expected_field_, &type_list_}) {
     field->OnKeyDown = [this](WPARAM key) {
       if (key == VK_RETURN) RemovePendingChar();
       return false;
     };
   }
-  // Pointer commands (form1_keys.cpp), then the comparison, clipboard and
-  // report buttons and the file-name field (form1_verify.cpp); each event
+  // Pointer commands (main_window_keys.cpp), then the comparison, clipboard and
+  // report buttons and the file-name field (main_window_verify.cpp); each event
   // is wired in one place only.
   WireMouse();
   WireCalculationCommands();
 
-  for (win::Timer* timer : {&Timer1, &Timer2, &timer_aktualizacja2}) timer->SetOwner(Hwnd());
-  Timer1.SetInterval(200);
-  Timer2.SetInterval(100);
-  timer_aktualizacja2.SetInterval(100);
-  Timer1.OnTimer = [this] { Timer1Timer(); };
-  Timer2.OnTimer = [this] { Timer2Timer(); };
-  timer_aktualizacja2.OnTimer = [this] { timer_aktualizacja2Timer(); };
+  for (win::Timer* timer : {&progress_timer_, &update_delay_timer_, &update_timer_}) timer->SetOwner(Hwnd());
+  progress_timer_.SetInterval(200);
+  update_delay_timer_.SetInterval(100);
+  update_timer_.SetInterval(100);
+  progress_timer_.OnTimer = [this] { OnProgressTick(); };
+  update_delay_timer_.OnTimer = [this] { OnUpdateDelayTick(); };
+  update_timer_.OnTimer = [this] { OnUpdateTimerTick(); };
 
-  TrayIcon1.SetOwner(Hwnd(), kTrayCallback);
-  TrayIcon1.SetIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
+  tray_icon_.SetOwner(Hwnd(), kTrayCallback);
+  tray_icon_.SetIcon(::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)));
 }
 
 // The widgets' first state: MD5 chosen, no panel bevels, empty fields, the
 // idle status and the web address in the status bar.
-void TForm1::ResetWidgets() {
+void MainWindow::ResetWidgets() {
   // MD5 in the type list, without its change handler.
-  ComboBox1.SetItemIndex(1);
+  type_list_.SetItemIndex(1);
   Selector(TypeInfo(ChecksumType::MD5).selector)->SetChecked(true);
-  Panel2.SetBevel(win::PanelBevel::None);
-  Panel_mini.SetBevel(win::PanelBevel::None);
+  work_area_.SetBevel(win::PanelBevel::None);
+  mini_bar_.SetBevel(win::PanelBevel::None);
   CalcRunning = 0;
-  Edit1.SetText(L"");
-  Edit2.SetText(L"");
-  Label4.SetCaption(L"");
-  label9.SetCaption(kNoFileSelected);
-  StatusBar1.SetPanelText(0, kStatusAtStart);
-  StatusBar1.SetPanelText(1, kWebAddress);
+  checksum_field_.SetText(L"");
+  expected_field_.SetText(L"");
+  file_size_label_.SetCaption(L"");
+  file_name_label_.SetCaption(kNoFileSelected);
+  status_bar_.SetPanelText(0, kStatusAtStart);
+  status_bar_.SetPanelText(1, kWebAddress);
 }
 
-void TForm1::BuildMenu(win::PopupMenu& popup, std::span<const MenuEntry> table) {
+void MainWindow::BuildMenu(win::PopupMenu& popup, std::span<const MenuEntry> table) {
   // Command ids are unique over the three menus so WM_COMMAND could name any.
   UINT next_id = 100 + static_cast<UINT>(all_items_.size());
   std::vector<win::MenuItemDef> root;
@@ -300,9 +303,9 @@ void TForm1::BuildMenu(win::PopupMenu& popup, std::span<const MenuEntry> table) 
   popup.SetItems(std::move(root));
 }
 
-void TForm1::BuildMenus() {
+void MainWindow::BuildMenus() {
   const std::pair<win::PopupMenu*, std::span<const MenuEntry>> menus[] = {
-      {&PopupMenu1, OptionsMenuTable()}, {&PopupMenu_pomoc, HelpMenuTable()}, {&PopupMenu_tray, TrayMenuTable()}};
+      {&options_menu_, OptionsMenuTable()}, {&help_menu_, HelpMenuTable()}, {&tray_menu_, TrayMenuTable()}};
   UINT first_id = 100;
   for (auto& [popup, table] : menus) {
     BuildMenu(*popup, table);
@@ -316,15 +319,15 @@ void TForm1::BuildMenus() {
   }
 }
 
-TMenuItem* TForm1::FindMenuItem(std::string_view name) {
-  for (TMenuItem* item : all_items_) {
+MenuItem* MainWindow::FindMenuItem(std::string_view name) {
+  for (MenuItem* item : all_items_) {
     if (item->Name() == name) return item;
   }
   return nullptr;
 }
 
-bool TForm1::ClickMenuItem(std::string_view name) {
-  TMenuItem* item = FindMenuItem(name);
+bool MainWindow::ClickMenuItem(std::string_view name) {
+  MenuItem* item = FindMenuItem(name);
   if (item == nullptr || item->Menu() == nullptr) return false;
   // Guarded as the message that a real click arrives in would be.
   bool invoked = false;
@@ -333,9 +336,9 @@ bool TForm1::ClickMenuItem(std::string_view name) {
 }
 
 // Every time the window becomes visible.
-void TForm1::FormShow() {
+void MainWindow::FormShow() {
   // The current layout, built again.
-  ComboBox1.SetLeft(Px(200));
+  type_list_.SetLeft(Px(200));
   ApplyCurrentLayout();
   // The first show centres a window whose loading applied no layout.
   CentreWhereDefaulted();
@@ -345,7 +348,7 @@ void TForm1::FormShow() {
   if (!PendingChosenType.empty() && ArgumentCount > 0) {
     if (const ChecksumTypeInfo* type = FindTypeByDisplayName(WideToUtf8(PendingChosenType))) {
       Selector(type->selector)->SetChecked(true);
-      ComboBox1.SelectText(PendingChosenType);
+      type_list_.SelectText(PendingChosenType);
     }
   }
   // The first show processes the file argument.
@@ -355,13 +358,13 @@ void TForm1::FormShow() {
   }
 }
 
-void TForm1::OnDpiChanged(UINT dpi, const RECT& suggested) {
+void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
   win::Form::OnDpiChanged(dpi, suggested);
   ReflectDpi();
   ApplyCurrentLayout();
 }
 
-LRESULT TForm1::HandleMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
+LRESULT MainWindow::HandleMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_SHOWWINDOW:
       if (wparam) FormShow();
@@ -370,7 +373,7 @@ LRESULT TForm1::HandleMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
       OnClose();
       return 0;
     case WM_DESTROY:
-      TrayIcon1.Hide();
+      tray_icon_.Hide();
       if (QuitOnDestroy) ::PostQuitMessage(0);
       break;
     case WM_NCLBUTTONDBLCLK:
@@ -417,7 +420,7 @@ LRESULT TForm1::HandleMessage(UINT msg, WPARAM wparam, LPARAM lparam) {
   return win::Form::HandleMessage(msg, wparam, lparam);
 }
 
-void TForm1::OnTrayMessage(LPARAM lparam) {
+void MainWindow::OnTrayMessage(LPARAM lparam) {
   switch (LOWORD(lparam)) {
     case WM_LBUTTONUP:
       TrayIconClick();
@@ -425,7 +428,7 @@ void TForm1::OnTrayMessage(LPARAM lparam) {
     case WM_RBUTTONUP: {
       POINT at{};
       ::GetCursorPos(&at);
-      PopupMenu_tray.TrackAt(Hwnd(), at);
+      tray_menu_.TrackAt(Hwnd(), at);
       break;
     }
     default:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "settings/settings_file.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ondrix::ui {
 namespace {
@@ -20,9 +20,9 @@ constexpr wchar_t kCriticalErrorTitle[] = L"Ondrix - critical error";
 
 // ---- the click of an option row ----------------------------------------------------
 
-void TForm1::RunEntry(const MenuEntry& entry) {
+void MainWindow::RunEntry(const MenuEntry& entry) {
   using Action = MenuEntry::Action;
-  TMenuItem& item = this->*entry.item;
+  MenuItem& item = this->*entry.item;
   switch (entry.action) {
     case Action::Command:
       if (entry.click != nullptr) (this->*entry.click)();
@@ -52,14 +52,14 @@ void TForm1::RunEntry(const MenuEntry& entry) {
   SaveSettingGroup(entry.group);
 }
 
-const MenuEntry* TForm1::OptionRow(const TMenuItem& item) const {
+const MenuEntry* MainWindow::OptionRow(const MenuItem& item) const {
   for (const MenuEntry& entry : OptionsMenuTable()) {
     if (entry.item != nullptr && &(this->*entry.item) == &item) return &entry;
   }
   return nullptr;
 }
 
-void TForm1::ClickOption(TMenuItem& item) {
+void MainWindow::ClickOption(MenuItem& item) {
   if (const MenuEntry* entry = OptionRow(item)) RunEntry(*entry);
 }
 
@@ -67,15 +67,15 @@ void TForm1::ClickOption(TMenuItem& item) {
 
 // Every modal box lifts the stay-on-top state so it cannot hide behind the
 // window, and restores it afterwards.
-int TForm1::ShowMessage(std::wstring_view text, std::wstring_view title, win::MessageIcon icon,
-                        win::MessageButtons buttons) {
+int MainWindow::ShowMessage(std::wstring_view text, std::wstring_view title, win::MessageIcon icon,
+                            win::MessageButtons buttons) {
   SetTopmost(0);
   const int answer = desktop_.ShowMessage(Hwnd(), text, title, icon, buttons);
   SetTopmost(1);
   return answer;
 }
 
-void TForm1::ShowCriticalError(std::wstring_view message) {
+void MainWindow::ShowCriticalError(std::wstring_view message) {
   std::wstring text =
       L"Oooooppppsss, something went wrong and critical error occured.\r\nHere is error message: \r\r\n";
   text += message;
@@ -85,19 +85,19 @@ void TForm1::ShowCriticalError(std::wstring_view message) {
 
 // ---- stay on top ---------------------------------------------------------------
 
-void TForm1::SetTopmost(int flag) {
-  const bool topmost = flag == 1 && Enablestayontop1.Checked();
+void MainWindow::SetTopmost(int flag) {
+  const bool topmost = flag == 1 && stay_on_top_item_.Checked();
   ::SetWindowPos(Hwnd(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm1::ApplyStayOnTop() { SetTopmost(1); }
+void MainWindow::ApplyStayOnTop() { SetTopmost(1); }
 
 // ---- caption bar -------------------------------------------------------------------
 
-void TForm1::ApplyCaptionBarChoice() {
-  if (Showcaptionbar1.Checked()) {
-    const int h = ComboBox1.ClientHeight() + CaptionBarHeight + 12;
+void MainWindow::ApplyCaptionBarChoice() {
+  if (caption_bar_item_.Checked()) {
+    const int h = type_list_.ClientHeight() + CaptionBarHeight + 12;
     Constraints.MinHeight = h;
     Constraints.MaxHeight = h;
     const RECT rc = FormRect();
@@ -111,13 +111,14 @@ void TForm1::ApplyCaptionBarChoice() {
 
 // ---- colours -----------------------------------------------------------------------
 
-void TForm1::ApplyColors() {
+void MainWindow::ApplyColors() {
   Surface().SetColor(ColorRefFor(BackgroundColor, COLOR_BTNFACE));
-  for (win::Control* field : std::initializer_list<win::Control*>{&Edit1, &Edit2, &ComboBox1}) {
+  for (win::Control* field :
+       std::initializer_list<win::Control*>{&checksum_field_, &expected_field_, &type_list_}) {
     field->SetColor(ColorRefFor(EditColor, COLOR_WINDOW));
     field->SetFontColor(ColorRefFor(EditFontColor, COLOR_WINDOWTEXT));
   }
-  label9.Invalidate();
+  file_name_label_.Invalidate();
   ::RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
@@ -128,41 +129,40 @@ COLORREF DialogColor(Color value, int fallback) { return ColorRefFor(value, fall
 
 }  // namespace
 
-void TForm1::Selectforbackground1Click() {
+void MainWindow::ChooseBackgroundColour() {
   SetTopmost(0);
-  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(ColorDialog_background, COLOR_BTNFACE), true);
+  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(BackgroundDialogColor, COLOR_BTNFACE), true);
   SetTopmost(1);
   if (!chosen) return;
-  BackgroundColor = ColorDialog_background = *chosen;
+  BackgroundColor = BackgroundDialogColor = *chosen;
   ApplyColors();
   SaveSettingGroup(G::Color_for_background);
 }
 
-void TForm1::Selectforeditboxes1Click() {
+void MainWindow::ChooseFieldColour() {
   SetTopmost(0);
-  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(ColorDialog_editboxes, COLOR_WINDOW), true);
+  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(FieldDialogColor, COLOR_WINDOW), true);
   SetTopmost(1);
   if (!chosen) return;
-  EditColor = ColorDialog_editboxes = *chosen;
+  EditColor = FieldDialogColor = *chosen;
   ApplyColors();
   SaveSettingGroup(G::Color_for_edit_controls);
 }
 
-void TForm1::exteditfields1Click() {
+void MainWindow::ChooseFieldTextColour() {
   SetTopmost(0);
-  const auto chosen =
-      desktop_.ColorDialog(Hwnd(), DialogColor(ColorDialog_text_in_editbox, COLOR_WINDOWTEXT), true);
+  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(FieldTextDialogColor, COLOR_WINDOWTEXT), true);
   SetTopmost(1);
   if (!chosen) return;
-  EditFontColor = ColorDialog_text_in_editbox = *chosen;
+  EditFontColor = FieldTextDialogColor = *chosen;
   ApplyColors();
   SaveSettingGroup(G::Color_for_fonts_in_edit_controls);
 }
 
-void TForm1::Restoredefaultcolors1Click() {
-  EditColor = ColorDialog_editboxes = kClWindow;
-  BackgroundColor = ColorDialog_background = kClBtnFace;
-  EditFontColor = ColorDialog_text_in_editbox = kClWindowText;
+void MainWindow::RestoreDefaultColours() {
+  EditColor = FieldDialogColor = kClWindow;
+  BackgroundColor = BackgroundDialogColor = kClBtnFace;
+  EditFontColor = FieldTextDialogColor = kClWindowText;
   ApplyColors();
   SaveSettingGroup(G::Color_for_background);
   SaveSettingGroup(G::Color_for_edit_controls);
@@ -171,7 +171,7 @@ void TForm1::Restoredefaultcolors1Click() {
 
 // ---- transparency ------------------------------------------------------------------
 
-void TForm1::SetAlphaBlend(bool blend, std::uint8_t alpha) {
+void MainWindow::SetAlphaBlend(bool blend, std::uint8_t alpha) {
   LONG ex = ::GetWindowLongW(Hwnd(), GWL_EXSTYLE);
   if (blend) {
     ::SetWindowLongW(Hwnd(), GWL_EXSTYLE, ex | WS_EX_LAYERED);
@@ -185,58 +185,58 @@ void TForm1::SetAlphaBlend(bool blend, std::uint8_t alpha) {
 
 // The marked level's value; while none is marked (a hand-edited value), the
 // value loaded at start.
-int TForm1::OpacityValue() const {
-  auto* self = const_cast<TForm1*>(this);
+int MainWindow::OpacityValue() const {
+  auto* self = const_cast<MainWindow*>(this);
   return TransparencyValueToStore(
       [self](std::string_view name) {
-        const TMenuItem* item = self->FindMenuItem(name);
+        const MenuItem* item = self->FindMenuItem(name);
         return item != nullptr && item->Checked();
       },
       StoredTransparencyValue);
 }
 
-void TForm1::ApplyOpacityRule() {
-  const Opacity o = OpacityFor(OpacityValue(), Applytominiformonly1.Checked(), MiniMode == 1);
+void MainWindow::ApplyOpacityRule() {
+  const Opacity o = OpacityFor(OpacityValue(), opacity_mini_only_item_.Checked(), MiniMode == 1);
   SetAlphaBlend(o.blend, o.alpha);
 }
 
 // A level chosen by hand is the value in use from now on.
-void TForm1::ApplyTransparencyChoice() {
+void MainWindow::ApplyTransparencyChoice() {
   StoredTransparencyValue = OpacityValue();
   ApplyOpacityRule();
 }
 
 // ---- text of the checksum fields -----------------------------------------------------
 
-void TForm1::ApplyBoldFont() {
-  Edit1.SetBold(Useboldfont1.Checked());
-  Edit2.SetBold(Useboldfont1.Checked());
+void MainWindow::ApplyBoldFont() {
+  checksum_field_.SetBold(bold_font_item_.Checked());
+  expected_field_.SetBold(bold_font_item_.Checked());
 }
 
-void TForm1::ApplyUppercase() {
-  const win::CharCase char_case = Showuppercasechecksums1.Checked() ? win::CharCase::Upper : win::CharCase::Lower;
-  Edit1.SetCharCase(char_case);
-  Edit2.SetCharCase(char_case);
+void MainWindow::ApplyUppercase() {
+  const win::CharCase char_case = uppercase_item_.Checked() ? win::CharCase::Upper : win::CharCase::Lower;
+  checksum_field_.SetCharCase(char_case);
+  expected_field_.SetCharCase(char_case);
 }
 
-void TForm1::ApplyUppercaseChoice() {
+void MainWindow::ApplyUppercaseChoice() {
   ApplyUppercase();
   // Both tips show their field's text in its new letter case.
-  SetBalloonTip(Edit1, 0, L"", Edit1.Text());
-  SetBalloonTip(Edit2, 0, L"", Edit2.Text());
+  SetBalloonTip(checksum_field_, 0, L"", checksum_field_.Text());
+  SetBalloonTip(expected_field_, 0, L"", expected_field_.Text());
 }
 
 // ---- history file ----------------------------------------------------------------------
 
 // The history's sub-options only mean something while the history is kept.
-void TForm1::ApplyHistoryChoice() {
-  Storefullpath1.SetEnabled(Enable1.Checked());
-  Windowsformataddasterixtofilepath1.SetEnabled(Enable1.Checked());
+void MainWindow::ApplyHistoryChoice() {
+  history_full_path_item_.SetEnabled(history_item_.Checked());
+  history_asterisk_item_.SetEnabled(history_item_.Checked());
 }
 
 // ---- process priority --------------------------------------------------------------------
 
-void TForm1::ApplyProcessPriority() {
+void MainWindow::ApplyProcessPriority() {
   for (const PriorityItem& priority : PriorityItems()) {
     if (FindMenuItem(priority.item)->Checked()) {
       ::SetPriorityClass(::GetCurrentProcess(), static_cast<DWORD>(priority.value));
@@ -247,11 +247,11 @@ void TForm1::ApplyProcessPriority() {
 // ---- DPI scaling -----------------------------------------------------------------------------
 
 // The new value is stored already: a restart reads it.
-void TForm1::OfferRestartForScaling() {
+void MainWindow::OfferRestartForScaling() {
   SetTopmost(0);
-  const int answer = desktop_.ShowMessage(Hwnd(), L"This change requires application to be restarted  \r\r\nRestart application now ?",
-                                          L"Applying changes", win::MessageIcon::Information,
-                                          win::MessageButtons::YesNo);
+  const int answer = desktop_.ShowMessage(
+      Hwnd(), L"This change requires application to be restarted  \r\r\nRestart application now ?",
+      L"Applying changes", win::MessageIcon::Information, win::MessageButtons::YesNo);
   SetTopmost(1);
   if (answer != IDYES) return;
   // A fresh start without the file argument of this one.
@@ -261,18 +261,18 @@ void TForm1::OfferRestartForScaling() {
 
 // ---- notification area -------------------------------------------------------------------------
 
-void TForm1::HideToTray() {
-  TrayIcon1.SetTip(WindowTitle());
-  TrayIcon1.Show();
+void MainWindow::HideToTray() {
+  tray_icon_.SetTip(WindowTitle());
+  tray_icon_.Show();
   ::ShowWindow(Hwnd(), SW_HIDE);
 }
 
-void TForm1::ShowFromTray() {
+void MainWindow::ShowFromTray() {
   ::ShowWindow(Hwnd(), SW_SHOW);
   ::SetForegroundWindow(Hwnd());
 }
 
-void TForm1::TrayIconClick() {
+void MainWindow::TrayIconClick() {
   if (::IsWindowVisible(Hwnd())) {
     ::ShowWindow(Hwnd(), SW_HIDE);
   } else {
@@ -280,11 +280,11 @@ void TForm1::TrayIconClick() {
   }
 }
 
-void TForm1::Show1Click() { ShowFromTray(); }
+void MainWindow::OnTrayShow() { ShowFromTray(); }
 
-void TForm1::Exit1Click() { TerminateNow(); }
+void MainWindow::OnTrayExit() { TerminateNow(); }
 
-std::wstring TForm1::WindowTitle() const {
+std::wstring MainWindow::WindowTitle() const {
   const int length = ::GetWindowTextLengthW(Hwnd());
   std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
   title.resize(static_cast<std::size_t>(::GetWindowTextW(Hwnd(), title.data(), length + 1)));
@@ -295,9 +295,9 @@ std::wstring TForm1::WindowTitle() const {
 // only hides and the program keeps running. Otherwise the window goes at
 // once; a worker stuck in a read that no cancel reaches gets a moment to
 // return, then the process ends without it.
-void TForm1::OnClose() {
+void MainWindow::OnClose() {
   StopCalculationForClose();
-  if (Hidetotrayicononclose1.Checked()) {
+  if (hide_to_tray_item_.Checked()) {
     HideToTray();
     return;
   }

@@ -8,7 +8,7 @@
 #include "startup/chooser_dialog.h"
 #include "startup/file_info.h"
 #include "win/file_path.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "win/app_cursor.h"
 
 namespace ondrix::ui {
@@ -16,13 +16,13 @@ namespace {
 
 // Paths name the same file when they differ in letter case only.
 bool SamePath(const std::wstring& a, const std::wstring& b) {
-  return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
-         CSTR_EQUAL;
+  return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()),
+                                TRUE) == CSTR_EQUAL;
 }
 
 }  // namespace
 
-void TForm1::ReadFileTimes(const std::wstring& path) {
+void MainWindow::ReadFileTimes(const std::wstring& path) {
   const FileTimeTexts times = ondrix::ReadFileTimes(path);
   FileCreatedText = times.created;
   FileModifiedText = times.modified;
@@ -32,36 +32,36 @@ void TForm1::ReadFileTimes(const std::wstring& path) {
 // The checksum shown belongs to the file it was computed for: once another
 // file is selected it is gone, with its type, and every command that needs a
 // result finds none, as before the first calculation.
-void TForm1::ForgetResult() {
-  Edit1.SetText(L"");
+void MainWindow::ForgetResult() {
+  checksum_field_.SetText(L"");
   CalcTypeKey.clear();
   CompareChecksums();
-  SetBalloonTip(Edit1, 0, L"", L"");
+  SetBalloonTip(checksum_field_, 0, L"", L"");
 }
 
-void TForm1::SelectFile(const std::wstring& path) {
+void MainWindow::SelectFile(const std::wstring& path) {
   if (!SamePath(path, SelectedFilePath)) ForgetResult();
   SelectedFilePath = path;
   SelectedFileSize = GetFileSize64(path);
-  Label4.SetCaption(FormatSizeText(SelectedFileSize, L" "));
-  label9.SetCaption(FileNameOf(path));
+  file_size_label_.SetCaption(FormatSizeText(SelectedFileSize, L" "));
+  file_name_label_.SetCaption(FileNameOf(path));
   ReadFileTimes(path);
 }
 
 // The taskbar button of a top-level window shows its caption, so the
 // caption is also the taskbar title; there is no title of its own to set.
-void TForm1::ApplyTitleTexts(const WindowTitleTexts& texts) {
+void MainWindow::ApplyTitleTexts(const WindowTitleTexts& texts) {
   ::SetWindowTextW(Hwnd(), texts.caption.c_str());
-  TrayIcon1.SetTip(texts.tray_hint);
+  tray_icon_.SetTip(texts.tray_hint);
 }
 
-void TForm1::UpdateTitleBar() {
-  ApplyTitleTexts(BuildTitleTexts(SelectedFilePath, Showfilenameontitlebar1.Checked()));
+void MainWindow::UpdateTitleBar() {
+  ApplyTitleTexts(BuildTitleTexts(SelectedFilePath, file_name_in_title_item_.Checked()));
 }
 
 // The access test of the drop and the open dialog; on success the file is
 // selected and CalcIdle is 0 until the caller starts or declines a job.
-bool TForm1::TakeFileOver(const std::wstring& path) {
+bool MainWindow::TakeFileOver(const std::wstring& path) {
   const std::wstring error = TryOpenFile(path);
   if (!error.empty()) {
     ShowMessage(L"Cannot open selected file\r\r\n" + error, L"Error", win::MessageIcon::Error);
@@ -74,7 +74,7 @@ bool TForm1::TakeFileOver(const std::wstring& path) {
   return true;
 }
 
-void TForm1::OnDropFiles(HDROP drop) {
+void MainWindow::OnDropFiles(HDROP drop) {
   // Drops are switched off while a job runs; one still queued is refused.
   if (CalcRunning == 1 || DroppedItemCount(drop) == 0) {
     ::DragFinish(drop);
@@ -82,7 +82,7 @@ void TForm1::OnDropFiles(HDROP drop) {
   }
   // Only the first item counts; its path is read whole, whatever its length.
   const std::wstring first = ReadDroppedPath(drop, 0);
-  if (Setfocuswhelfiledroppedonthisform1.Checked()) {
+  if (focus_on_drop_item_.Checked()) {
     POINT cursor{};
     ::GetCursorPos(&cursor);
     const RECT rc = FormRect();
@@ -95,14 +95,14 @@ void TForm1::OnDropFiles(HDROP drop) {
   }
   ::DragFinish(drop);
   if (!TakeFileOver(first)) return;
-  if (Autocalculatewhenfiledropped1.Checked()) {
+  if (calc_on_drop_item_.Checked()) {
     StartCalculation();
   } else {
     CalcIdle = 1;
   }
 }
 
-void TForm1::btn_openfileClick() {
+void MainWindow::OnOpenFileButton() {
   SetTopmost(0);
   const std::optional<std::wstring> name = desktop_.OpenFileDialog(Hwnd(), win::FileDialogOptions{});
   SetTopmost(1);
@@ -113,7 +113,7 @@ void TForm1::btn_openfileClick() {
 
 // The first show with a command-line argument: select the file, then do
 // what the default action says.
-void TForm1::ProcessFirstArgument() {
+void MainWindow::ProcessFirstArgument() {
   const std::wstring argument = FirstArgument;
   if (!FileExists(argument)) {
     // Asked only for the system's words on why the path cannot be opened.
@@ -123,20 +123,20 @@ void TForm1::ProcessFirstArgument() {
   }
   SelectFile(argument);
   UpdateTitleBar();
-  if (Nocalculate1.Checked()) return;
-  if (PendingChosenType.empty() && Askforchecksumtypetocalculate1.Checked()) return;
+  if (action_none_item_.Checked()) return;
+  if (PendingChosenType.empty() && action_ask_item_.Checked()) return;
   for (const DefaultActionItem& action : DefaultActionItems()) {
     if (!action.type) continue;
-    const TMenuItem* item = FindMenuItem(action.item);
+    const MenuItem* item = FindMenuItem(action.item);
     if (item == nullptr || !item->Checked()) continue;
-    ComboBox1.SelectText(Utf8ToWide(TypeInfo(*action.type).display_name));
-    ComboBox1Change(false);
+    type_list_.SelectText(Utf8ToWide(TypeInfo(*action.type).display_name));
+    OnTypeListChange(false);
     break;
   }
   // The chooser's pick is used up.
   PendingChosenType.clear();
-  if (fm_wybierz_algorytm != nullptr) fm_wybierz_algorytm->ChooserPick.clear();
-  if (Autopastechecksumfromclipboard1.Checked()) PasteChecksumFromClipboard();
+  if (StartChooser != nullptr) StartChooser->ChooserPick.clear();
+  if (auto_paste_item_.Checked()) PasteChecksumFromClipboard();
   const std::wstring error = TryOpenFile(argument);
   if (!error.empty()) {
     ShowMessage(L"Cannot open selected file\r\r\n" + error, L"Error", win::MessageIcon::Error);
@@ -148,23 +148,23 @@ void TForm1::ProcessFirstArgument() {
 
 // The file-name field: while idle with a file selected, hovering shows the
 // whole path and the details tip, and a click shows the file in Explorer.
-void TForm1::label9MouseEnter() {
-  if (CalcIdle != 1 || label9.Caption() == kNoFileSelected) return;
-  label9.SetCaption(SelectedFilePath);
+void MainWindow::OnFileNameMouseEnter() {
+  if (CalcIdle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
+  file_name_label_.SetCaption(SelectedFilePath);
   win::SetAppCursor(IDC_HAND);
-  const FileDetailsTip tip = BuildFileDetailsTip(SelectedFilePath, GetFileSize64(SelectedFilePath), FileCreatedText,
-                                                 FileModifiedText, FileAccessedText);
-  SetBalloonTip(label9, 0, tip.title, tip.text);
+  const FileDetailsTip tip = BuildFileDetailsTip(SelectedFilePath, GetFileSize64(SelectedFilePath),
+                                                 FileCreatedText, FileModifiedText, FileAccessedText);
+  SetBalloonTip(file_name_label_, 0, tip.title, tip.text);
 }
 
-void TForm1::label9MouseLeave() {
-  if (CalcIdle != 1 || label9.Caption() == kNoFileSelected) return;
-  label9.SetCaption(FileNameOf(SelectedFilePath));
+void MainWindow::OnFileNameMouseLeave() {
+  if (CalcIdle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
+  file_name_label_.SetCaption(FileNameOf(SelectedFilePath));
   win::SetAppCursor(nullptr);
 }
 
-void TForm1::label9Click() {
-  if (CalcIdle != 1 || label9.Caption() == kNoFileSelected) return;
+void MainWindow::OnFileNameClick() {
+  if (CalcIdle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
   if (FileExists(SelectedFilePath)) LocateInExplorer();
 }
 

@@ -13,7 +13,7 @@
 
 #include "settings/settings_file.h"
 #include "text/product_text.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "update/auto_update.h"
 #include "update/notice_texts.h"
 #include "win/dpi.h"
@@ -37,20 +37,20 @@ bool IsUserInput(UINT msg) {
 
 // Counts down the short delay after start, then hands over to the timer
 // that runs the check.
-void TForm1::Timer2Timer() {
+void MainWindow::OnUpdateDelayTick() {
   const std::int32_t before = UpdateDelayTicks--;
   if (before != 1) return;
-  Timer2.SetEnabled(false);
+  update_delay_timer_.SetEnabled(false);
   UpdateCheckManual = 0;
-  timer_aktualizacja2.SetEnabled(true);
+  update_timer_.SetEnabled(true);
 }
 
-void TForm1::timer_aktualizacja2Timer() {
-  timer_aktualizacja2.SetEnabled(false);
+void MainWindow::OnUpdateTimerTick() {
+  update_timer_.SetEnabled(false);
   CheckForUpdates();
 }
 
-void TForm1::Checkfornewerversionnow1Click() {
+void MainWindow::CheckForUpdatesNow() {
   if (update_check_running_) return;
   UpdateCheckManual = 1;
   CheckForUpdates();
@@ -58,7 +58,7 @@ void TForm1::Checkfornewerversionnow1Click() {
 
 // ---- the check ------------------------------------------------------------------
 
-void TForm1::CheckForUpdates() {
+void MainWindow::CheckForUpdates() {
   if (update_check_running_) return;
   // Without a settings file nothing is checked: the file is made, with
   // today as the last check.
@@ -71,7 +71,7 @@ void TForm1::CheckForUpdates() {
   if (UpdateCheckManual == 0 && ini_.ReadInt(K::Param1) <= 9) return;
 
   update_check_running_ = true;
-  Timer2.SetEnabled(false);
+  update_delay_timer_.SetEnabled(false);
   ::SetWindowTextW(Hwnd(), std::wstring(kCheckingForUpdatesTitle).c_str());
   ShowUpdatePanel();
   WaitPumpingMessages(1000, nullptr);
@@ -86,15 +86,16 @@ void TForm1::CheckForUpdates() {
     const std::string own_version = GetOwnFileVersion();
     // The helper thread touches only these locals and the desktop's GET.
     WaitPumpingMessages(INFINITE, [&] {
-      different = FetchVersionInfo([this](std::wstring_view url) { return desktop_.HttpGet(url); },
-                                   kVersionDocumentUrl, own_version, update_url, latest, new_version_info, failed);
+      different =
+          FetchVersionInfo([this](std::wstring_view url) { return desktop_.HttpGet(url); },
+                           kVersionDocumentUrl, own_version, update_url, latest, new_version_info, failed);
     });
     UpdateCheckFailed = failed;
   }
 
   HideUpdatePanel();
   ::SetWindowTextW(Hwnd(), kFormTitle);
-  TrayIcon1.SetTip(kFormTitle);
+  tray_icon_.SetTip(kFormTitle);
   update_check_running_ = false;
 
   if (UpdateCheckFailed == 1 && UpdateCheckManual == 1) {
@@ -117,20 +118,20 @@ void TForm1::CheckForUpdates() {
   RecordUpdateCheck(false);
 }
 
-void TForm1::RecordUpdateCheck(bool with_count) {
+void MainWindow::RecordUpdateCheck(bool with_count) {
   GroupTexts texts = GroupValues(G::RecordUpdateCheck);
   if (with_count) texts.emplace(K::UpdateCount, "1");
   ondrix::SaveSettingGroup(ini_, G::RecordUpdateCheck, texts);
 }
 
-void TForm1::OpenVendorPage(std::wstring_view url) {
-  desktop_.Start(win::StartRequest{.verb = L"open", .file = std::wstring(url), .show = SW_SHOWNORMAL,
-                                   .owner = Hwnd()});
+void MainWindow::OpenVendorPage(std::wstring_view url) {
+  desktop_.Start(
+      win::StartRequest{.verb = L"open", .file = std::wstring(url), .show = SW_SHOWNORMAL, .owner = Hwnd()});
 }
 
 // ---- waiting without freezing ------------------------------------------------------
 
-void TForm1::WaitPumpingMessages(DWORD ms, const std::function<void()>& work) {
+void MainWindow::WaitPumpingMessages(DWORD ms, const std::function<void()>& work) {
   win::UniqueHandle done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
   std::thread helper;
   if (work) {
@@ -153,8 +154,8 @@ void TForm1::WaitPumpingMessages(DWORD ms, const std::function<void()>& work) {
       wait = static_cast<DWORD>(ms - elapsed);
     }
     HANDLE handle = done.Get();
-    const DWORD woke = ::MsgWaitForMultipleObjectsEx(work ? 1 : 0, work ? &handle : nullptr, wait, QS_ALLINPUT,
-                                                     MWMO_INPUTAVAILABLE);
+    const DWORD woke = ::MsgWaitForMultipleObjectsEx(work ? 1 : 0, work ? &handle : nullptr, wait,
+                                                     QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (work && woke == WAIT_OBJECT_0) break;
     MSG msg;
     while (!quit_code && ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -175,59 +176,59 @@ void TForm1::WaitPumpingMessages(DWORD ms, const std::function<void()>& work) {
 
 // ---- the notice panel ----------------------------------------------------------------
 
-void TForm1::LayoutUpdatePanel() {
+void MainWindow::LayoutUpdatePanel() {
   // Bold title centred on one line, the animation, the note centred and
   // wrapped; sized for the DPI the window is scaled to.
   update_title_font_ = win::CreateFontVariant(Surface().Font(), true);
-  Label10.SetFont(update_title_font_.Get());
-  for (win::Label* label : {&Label10, &Label11}) {
+  update_title_label_.SetFont(update_title_font_.Get());
+  for (win::Label* label : {&update_title_label_, &update_text_label_}) {
     const LONG_PTR style = ::GetWindowLongPtrW(label->Hwnd(), GWL_STYLE);
     ::SetWindowLongPtrW(label->Hwnd(), GWL_STYLE, (style & ~LONG_PTR{SS_TYPEMASK}) | SS_CENTER);
   }
-  if (!Animate1.HasWindow()) Animate1.Create(Panel_aktualizacja);
-  win::AlignBatch batch(Panel_aktualizacja);
+  if (!update_animation_.HasWindow()) update_animation_.Create(update_panel_);
+  win::AlignBatch batch(update_panel_);
   const int line = win::FontLineHeight(update_title_font_.Get());
-  Label10.SetAlign(win::alTop);
-  Label10.SetAlignWithMargins(true);
-  Label10.SetMargins(win::Margins{Px(8), Px(10), Px(8), Px(4)});
-  Label10.SetHeight(line);
-  Animate1.SetAlign(win::alTop);
-  Animate1.SetAlignWithMargins(true);
-  Animate1.SetMargins(win::Margins{Px(40), Px(4), Px(40), Px(4)});
-  Animate1.SetHeight(Px(16));
-  Label11.SetAlign(win::alClient);
-  Label11.SetAlignWithMargins(true);
-  Label11.SetMargins(win::Margins{Px(12), Px(6), Px(12), Px(4)});
+  update_title_label_.SetAlign(win::alTop);
+  update_title_label_.SetAlignWithMargins(true);
+  update_title_label_.SetMargins(win::Margins{Px(8), Px(10), Px(8), Px(4)});
+  update_title_label_.SetHeight(line);
+  update_animation_.SetAlign(win::alTop);
+  update_animation_.SetAlignWithMargins(true);
+  update_animation_.SetMargins(win::Margins{Px(40), Px(4), Px(40), Px(4)});
+  update_animation_.SetHeight(Px(16));
+  update_text_label_.SetAlign(win::alClient);
+  update_text_label_.SetAlignWithMargins(true);
+  update_text_label_.SetMargins(win::Margins{Px(12), Px(6), Px(12), Px(4)});
 }
 
 // The panel fills the window in front of everything while the check runs.
-void TForm1::ShowUpdatePanel() {
-  panel4_was_visible_ = Panel4.Visible();
-  panel2_was_visible_ = Panel2.Visible();
-  panel_mini_was_visible_ = Panel_mini.Visible();
+void MainWindow::ShowUpdatePanel() {
+  caption_column_was_visible_ = caption_column_.Visible();
+  work_area_was_visible_ = work_area_.Visible();
+  mini_bar_was_visible_ = mini_bar_.Visible();
   {
     win::AlignBatch batch(Surface());
     LayoutUpdatePanel();
-    Panel4.Hide();
-    Panel2.Hide();
-    Panel_mini.Hide();
-    Panel_aktualizacja.SetAlign(win::alClient);
-    Panel_aktualizacja.Show();
+    caption_column_.Hide();
+    work_area_.Hide();
+    mini_bar_.Hide();
+    update_panel_.SetAlign(win::alClient);
+    update_panel_.Show();
   }
-  ::SetWindowPos(Panel_aktualizacja.Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  Animate1.SetActive(true);
+  ::SetWindowPos(update_panel_.Hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  update_animation_.SetActive(true);
   ::UpdateWindow(Hwnd());
   ::RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 // The layout as it was before the check, normal or mini.
-void TForm1::HideUpdatePanel() {
-  Animate1.SetActive(false);
+void MainWindow::HideUpdatePanel() {
+  update_animation_.SetActive(false);
   win::AlignBatch batch(Surface());
-  Panel_aktualizacja.Hide();
-  Panel4.SetVisible(panel4_was_visible_);
-  Panel2.SetVisible(panel2_was_visible_);
-  Panel_mini.SetVisible(panel_mini_was_visible_);
+  update_panel_.Hide();
+  caption_column_.SetVisible(caption_column_was_visible_);
+  work_area_.SetVisible(work_area_was_visible_);
+  mini_bar_.SetVisible(mini_bar_was_visible_);
 }
 
 }  // namespace ondrix::ui

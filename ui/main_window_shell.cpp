@@ -1,11 +1,11 @@
 // Work handed to the Windows shell: the properties sheet of the selected
 // file, Explorer with the file selected, and a second copy of the program.
 // Failures of the shell are not reported; the user sees nothing happen.
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ondrix::ui {
 
-void TForm1::ShowFileProperties() {
+void MainWindow::ShowFileProperties() {
   win::StartRequest request;
   request.verb = L"properties";
   request.file = SelectedFilePath;
@@ -15,7 +15,7 @@ void TForm1::ShowFileProperties() {
 }
 
 // The path is quoted, so names with spaces or commas reach Explorer whole.
-void TForm1::LocateInExplorer() {
+void MainWindow::LocateInExplorer() {
   win::StartRequest request;
   request.verb = L"open";
   request.file = L"explorer.exe";
@@ -25,7 +25,7 @@ void TForm1::LocateInExplorer() {
 
 // The new copy starts without a file and shares the settings and history
 // files with this one.
-void TForm1::Clone1Click() {
+void MainWindow::StartSecondCopy() {
   win::StartRequest request;
   request.verb = L"open";
   request.file = desktop_.ProgramPath();

@@ -7,7 +7,7 @@
 #include "output/text_file.h"
 #include "settings/ini_file.h"
 #include "win/file_path.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 namespace ondrix::ui {
 namespace {
@@ -31,12 +31,12 @@ std::vector<std::wstring> Widened(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void TForm1::btn_savefileClick() { SaveChecksumFile(); }
+void MainWindow::OnSaveFileButton() { SaveChecksumFile(); }
 
-std::wstring TForm1::HistoryPath() const { return HistoryFilePath(desktop_.ProgramPath()); }
+std::wstring MainWindow::HistoryPath() const { return HistoryFilePath(desktop_.ProgramPath()); }
 
-void TForm1::SaveChecksumFile() {
-  const std::wstring checksum = Edit1.Text();
+void MainWindow::SaveChecksumFile() {
+  const std::wstring checksum = checksum_field_.Text();
   // Nothing to save before a calculation, after an abort or a failure.
   if (CalcTypeKey.empty() || checksum.empty() || checksum == kAbortedChecksumText) return;
   const ChecksumFileKind* kind = FindChecksumFileKind(CalcTypeKey);
@@ -54,9 +54,8 @@ void TForm1::SaveChecksumFile() {
         CalcTypeKey == "crc32"
             ? BuildSfvLines(WideToUtf8(name), WideToUtf8(checksum))
             : std::vector<std::string>{BuildHashRecord(
-                  WideToUtf8(checksum),
-                  WideToUtf8(Usefullpathwhensavingcreatingchecksumfile1.Checked() ? SelectedFilePath : name),
-                  Savetofileasbinaryformataddasterixtofilename1.Checked())};
+                  WideToUtf8(checksum), WideToUtf8(save_full_path_item_.Checked() ? SelectedFilePath : name),
+                  save_asterisk_item_.Checked())};
     if (!WriteTextFile(*path, Widened(lines))) {
       desktop_.ShowMessage(Hwnd(), L"Write error. File not saved", L"Error", win::MessageIcon::Error,
                            win::MessageButtons::Ok);
@@ -65,14 +64,14 @@ void TForm1::SaveChecksumFile() {
   SetTopmost(1);
 }
 
-void TForm1::AppendHistory(bool enabled) {
+void MainWindow::AppendHistory(bool enabled) {
   const HistoryOptions options{.log_to_file = enabled,
-                               .full_path = Storefullpath1.Checked(),
-                               .asterisk = Windowsformataddasterixtofilepath1.Checked(),
-                               .make_hidden = MakehistoryfileashiddenH1.Checked(),
-                               .make_system = MakehistoryfileassystemS1.Checked()};
-  const std::optional<std::wstring> line =
-      HistoryLineToAppend(ComboBox1.ItemText(ComboBox1.ItemIndex()), Edit1.Text(), SelectedFilePath, options);
+                               .full_path = history_full_path_item_.Checked(),
+                               .asterisk = history_asterisk_item_.Checked(),
+                               .make_hidden = history_hidden_item_.Checked(),
+                               .make_system = history_system_item_.Checked()};
+  const std::optional<std::wstring> line = HistoryLineToAppend(
+      type_list_.ItemText(type_list_.ItemIndex()), checksum_field_.Text(), SelectedFilePath, options);
   if (!line) return;
   const std::wstring path = HistoryPath();
   const HistoryAppendResult result = AppendHistoryLine(path, *line, options.make_hidden, options.make_system,
@@ -82,7 +81,7 @@ void TForm1::AppendHistory(bool enabled) {
   if (result == HistoryAppendResult::WriteFailed) ShowCriticalError(L"Could not write to file " + path);
 }
 
-void TForm1::View1Click() {
+void MainWindow::ViewHistory() {
   const std::wstring path = HistoryPath();
   if (!FileExists(path)) {
     ShowMessage(L"History file does not exist yet. Enable saving calculated checksumt to file first.",
@@ -95,13 +94,14 @@ void TForm1::View1Click() {
   SetStatusText(L"History file opened");
 }
 
-void TForm1::Deletefile1Click() {
+void MainWindow::DeleteHistory() {
   const std::wstring path = HistoryPath();
   if (!FileExists(path)) {
     ShowMessage(L"File does not exist yet", L"Information", win::MessageIcon::Information);
     return;
   }
-  if (ShowMessage(L"Confirm delete", L"Confirm", win::MessageIcon::Question, win::MessageButtons::YesNo) != IDYES) {
+  if (ShowMessage(L"Confirm delete", L"Confirm", win::MessageIcon::Question, win::MessageButtons::YesNo) !=
+      IDYES) {
     return;
   }
   if (::DeleteFileW(ExtendedLengthPath(path).c_str())) {

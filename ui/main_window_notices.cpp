@@ -5,7 +5,7 @@
 
 #include "settings/settings_file.h"
 #include "text/product_text.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 #include "update/about_window.h"
 #include "update/notice_texts.h"
 
@@ -22,19 +22,19 @@ LocalDateTime ToLocalDateTime(const SYSTEMTIME& t) {
 
 }  // namespace
 
-void TForm1::RunAgeCheckOrDonationReminder() { AgeCheck(); }
+void MainWindow::RunAgeCheckOrDonationReminder() { AgeCheck(); }
 
 // The age warning when this build is two months old or more, otherwise the
 // donation reminder.
-void TForm1::AgeCheck() {
-  if (!Enablewarningifprogramisolderthat2monthsrecommended1.Checked() ||
-      !IsOverTwoMonthsOld(ToLocalDateTime(desktop_.LocalTime()), BuildDate)) {
+void MainWindow::AgeCheck() {
+  if (!age_warning_item_.Checked() || !IsOverTwoMonthsOld(ToLocalDateTime(desktop_.LocalTime()), BuildDate)) {
     ShowDonationReminder();
     return;
   }
   SetTopmost(0);
-  const int answer = desktop_.ShowMessageEx(Hwnd(), kAgeWarningText, kAgeWarningTitle, win::MessageIcon::Warning,
-                                            win::MessageButtons::YesNo, MB_TOPMOST | MB_SETFOREGROUND);
+  const int answer =
+      desktop_.ShowMessageEx(Hwnd(), kAgeWarningText, kAgeWarningTitle, win::MessageIcon::Warning,
+                             win::MessageButtons::YesNo, MB_TOPMOST | MB_SETFOREGROUND);
   if (answer == IDYES) {
     OpenVendorPage(kHomePageUrl);
     TerminateNow();
@@ -47,13 +47,12 @@ void TForm1::AgeCheck() {
 // Counts the showing and, at every fiftieth, asks for a donation, until the
 // user has said yes three times. Nothing is counted or shown while the
 // settings file cannot be written.
-void TForm1::ShowDonationReminder() {
+void MainWindow::ShowDonationReminder() {
   const std::int32_t yes_count = ini_.ReadInt(K::Param2);
   if (yes_count >= kDonationYesLimit) return;
   // A hand-edited maximum stays where it is instead of overflowing.
-  const std::int32_t showings =
-      static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{ini_.ReadInt(K::Param1)} + 1,
-                                                       std::numeric_limits<std::int32_t>::max()));
+  const std::int32_t showings = static_cast<std::int32_t>(std::min<std::int64_t>(
+      std::int64_t{ini_.ReadInt(K::Param1)} + 1, std::numeric_limits<std::int32_t>::max()));
   if (!SettingsFileWritable()) return;
   if (!ondrix::SaveSettingGroup(ini_, G::Param1, {{K::Param1, std::to_string(showings)}})) return;
   if (!IsDonationReminderDue(showings)) return;
@@ -61,8 +60,8 @@ void TForm1::ShowDonationReminder() {
   // Not owned by the window, system-modal and in front.
   SetTopmost(0);
   const int answer = desktop_.ShowMessageEx(nullptr, DonationReminderText(kPaymentServiceName, yes_count),
-                                            kDonationTitle, win::MessageIcon::Question, win::MessageButtons::YesNo,
-                                            MB_SYSTEMMODAL | MB_SETFOREGROUND);
+                                            kDonationTitle, win::MessageIcon::Question,
+                                            win::MessageButtons::YesNo, MB_SYSTEMMODAL | MB_SETFOREGROUND);
   SetTopmost(1);
   if (answer != IDYES) return;
   OpenVendorPage(kSupportPageUrl);
@@ -70,7 +69,7 @@ void TForm1::ShowDonationReminder() {
   TerminateNow();
 }
 
-void TForm1::About1Click() {
+void MainWindow::ShowAbout() {
   SetTopmost(0);
   ShowAboutWindow(Hwnd(), desktop_);
   SetTopmost(1);
