@@ -34,7 +34,7 @@ class UpdateCheckTest : public UiTest {
   void CheckNow() { ASSERT_TRUE(form->ClickMenuItem("Checkfornewerversionnow1")); }
 };
 
-TEST_F(UpdateCheckTest, Timer2StartsTheScheduledCheckOnItsFifthTick) {
+TEST_F(UpdateCheckTest, DelayTimerStartsTheScheduledCheckOnItsFifthTick) {
   WriteIni("LastUpdateCheck=2026-03-01\r\nParam1=10\r\n");
   MainWindow& f = Start();
   ASSERT_TRUE(f.update_delay_timer_.Enabled());

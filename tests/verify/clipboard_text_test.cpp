@@ -35,7 +35,7 @@ TEST(CleanPastedChecksum, AcceptsOnlyHexDigitsOfTheRightLength) {
       {L"d41d8cd9-8f00b204", L"punctuation", std::nullopt},
       {L"\uFF21\uFF22\uFF23\uFF24\uFF25\uFF26\uFF10\uFF11", L"full-width A-F, 0-1", std::nullopt},
       {L"\u0131\u0131\u0131\u0131\u0131\u0131\u0131\u0131", L"dotless i", std::nullopt},
-      {L"  \r\n  \r\n", L"only blanks and breaks: clears Edit2", L""},
+      {L"  \r\n  \r\n", L"only blanks and breaks: clears the expected field", L""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.why);
@@ -55,10 +55,10 @@ TEST(CopyKeyText, ByFocusAndSelection) {
   };
   const std::wstring_view computed = L"ab\r\ncd";
   const Row rows[] = {
-      {CopyFocus::ComputedField, L"b\r\nc", L"zz", L"b\r\nc", L"Edit1 selection as it is"},
-      {CopyFocus::ComputedField, L"", L"zz", L"ab  cd", L"Edit1 without selection"},
-      {CopyFocus::ExpectedField, L"b\r\nc", L"x\ny", L"x y", L"Edit2 selection"},
-      {CopyFocus::ExpectedField, L"b", L"", L"ab  cd", L"Edit2 without selection: computed"},
+      {CopyFocus::ComputedField, L"b\r\nc", L"zz", L"b\r\nc", L"checksum field selection as it is"},
+      {CopyFocus::ComputedField, L"", L"zz", L"ab  cd", L"checksum field without selection"},
+      {CopyFocus::ExpectedField, L"b\r\nc", L"x\ny", L"x y", L"expected field selection"},
+      {CopyFocus::ExpectedField, L"b", L"", L"ab  cd", L"expected field without selection: computed"},
       {CopyFocus::Elsewhere, L"b", L"x", L"ab  cd", L"focus elsewhere: computed"},
   };
   for (const auto& row : rows) {
