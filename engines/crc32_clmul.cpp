@@ -4,9 +4,9 @@
 // value with the same remainder, and XORed onto the data D bits later. At the
 // end one register is left, reduced to 32 bits by one more fold and a Barrett
 // reduction. Bits are reflected throughout, like the register itself.
-#include "engines/x86_paths.h"
+#include "engines/x86_impls.h"
 
-#if ONDRIX_X86_PATHS
+#if ONDRIX_X86_IMPLS
 #include <immintrin.h>
 
 #include "engines/crc32.h"

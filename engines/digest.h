@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "engines/byte_stream.h"
-#include "engines/engine_path.h"
+#include "engines/engine_impl.h"
 
 namespace ondrix {
 
@@ -56,12 +56,12 @@ class TDigest {
     (void)size;
   }
 
-  // The way this engine computes ("portable", "shani", …), fixed when it
-  // was made.
-  virtual std::string_view EnginePathName() const { return kPortablePath; }
-  // Adds a row for every path this engine type has, under `key`.
-  virtual void AppendPaths(std::vector<EnginePathRow>& rows, std::string_view key) const {
-    rows.push_back({key, kPortablePath, true});
+  // The implementation this engine computes on ("portable", "shani", …),
+  // fixed when it was made.
+  virtual std::string_view EngineImplName() const { return kPortableImpl; }
+  // Adds a row for every implementation this engine type has, under `key`.
+  virtual void AppendImpls(std::vector<EngineImplRow>& rows, std::string_view key) const {
+    rows.push_back({key, kPortableImpl, true});
   }
 
   void AddText(std::string_view text) { AddData(text.data(), std::int64_t(text.size())); }

@@ -2,7 +2,7 @@
 #include "engines/block_digest.h"
 #include "engines/checksum_types.h"
 #include "engines/engines.h"
-#include "engines/x86_paths.h"
+#include "engines/x86_impls.h"
 #include "engines/sha2_rounds.h"
 
 namespace ondrix {
@@ -36,13 +36,13 @@ struct Sha256Block {
     WriteBitCountBE64(block + 56, bits_lo);
   }
 
-  static std::span<const EnginePath<CompressBlocksFn<Word>>> Paths() {
-    static constexpr EnginePath<CompressBlocksFn<Word>> kPaths[] = {
-#if ONDRIX_X86_PATHS
+  static std::span<const EngineImpl<CompressBlocksFn<Word>>> Impls() {
+    static constexpr EngineImpl<CompressBlocksFn<Word>> kImpls[] = {
+#if ONDRIX_X86_IMPLS
         {"shani", [](const CpuFeatures& c) { return c.sha; }, &Sha256CompressShaNi},
 #endif
-        {kPortablePath, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
-    return kPaths;
+        {kPortableImpl, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
+    return kImpls;
   }
 
   static void Compress(Word* h, const std::uint8_t* p) {

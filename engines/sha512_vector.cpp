@@ -8,9 +8,9 @@
 //
 // The same rounds are compiled twice: for AVX2 and for AVX-512 (VL), whose
 // vector rotations and extra registers make the schedule cheaper still.
-#include "engines/x86_paths.h"
+#include "engines/x86_impls.h"
 
-#if ONDRIX_X86_PATHS
+#if ONDRIX_X86_IMPLS
 #include <immintrin.h>
 
 namespace ondrix {

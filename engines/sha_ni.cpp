@@ -1,9 +1,9 @@
 // SHA-1 and SHA-256 on the SHA extensions. The state stays in two XMM
 // registers for a whole run of blocks; the message schedule runs four words
 // at a time in a ring of four registers, interleaved with the rounds.
-#include "engines/x86_paths.h"
+#include "engines/x86_impls.h"
 
-#if ONDRIX_X86_PATHS
+#if ONDRIX_X86_IMPLS
 #include <immintrin.h>
 
 #include <utility>

@@ -3,7 +3,7 @@
 #include "engines/block_digest.h"
 #include "engines/checksum_types.h"
 #include "engines/engines.h"
-#include "engines/x86_paths.h"
+#include "engines/x86_impls.h"
 
 namespace ondrix {
 namespace {
@@ -29,11 +29,11 @@ struct ShiftedBytes {
   }
 };
 
-#if ONDRIX_X86_PATHS
+#if ONDRIX_X86_IMPLS
 // The same by BMI1's bextr, one instruction instead of two for the bytes in
 // the middle: the lookups of one round wait for these, and the next round
 // waits for the lookups. Written in assembly because the compiler never
-// picks bextr for a shift and a mask; the path is chosen only on processors
+// picks bextr for a shift and a mask; the implementation is chosen only on processors
 // that have it.
 struct ExtractedBytes {
   template <int N>
@@ -114,14 +114,14 @@ struct TigerBlock {
     WriteBitCountLE64(block + 56, bits_lo);
   }
 
-  static std::span<const EnginePath<CompressBlocksFn<Word>>> Paths() {
-    static constexpr EnginePath<CompressBlocksFn<Word>> kPaths[] = {
-#if ONDRIX_X86_PATHS
+  static std::span<const EngineImpl<CompressBlocksFn<Word>>> Impls() {
+    static constexpr EngineImpl<CompressBlocksFn<Word>> kImpls[] = {
+#if ONDRIX_X86_IMPLS
         {"bmi1", [](const CpuFeatures& c) { return c.bmi1; },
          &CompressEach<Word, kBlockBytes, &CompressWith<ExtractedBytes>>},
 #endif
-        {kPortablePath, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
-    return kPaths;
+        {kPortableImpl, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
+    return kImpls;
   }
 
   static void Compress(Word* h, const std::uint8_t* p) { CompressWith<ShiftedBytes>(h, p); }
