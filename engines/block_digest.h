@@ -1,7 +1,8 @@
 // The streaming core shared by the digest engines: buffering, the bit-length
 // counter and the padding skeleton live here once. An engine supplies a small
 // traits struct with its block function and layout; its own file then holds
-// only constants, initial values and that block function.
+// only constants, initial values and that block function. The engines with
+// the MD-style layout take its members from Md32Layout (engines/md32_layout.h).
 //
 // Traits members:
 //   using Word                      32- or 64-bit chaining word
@@ -168,8 +169,8 @@ class TBlockDigest : public TDigest {
   std::uint8_t block_[Traits::kBlockBytes] = {};
 };
 
-// Tail writers shared by several engines.
+// The tail writer of the engines outside Md32Layout that end on a
+// little-endian 64-bit bit count (HAVAL, Tiger).
 inline void WriteBitCountLE64(std::uint8_t* at, std::uint64_t bits_lo) { store64_le(at, bits_lo); }
-inline void WriteBitCountBE64(std::uint8_t* at, std::uint64_t bits_lo) { store64_be(at, bits_lo); }
 
 }  // namespace ondrix
