@@ -3,6 +3,7 @@
 #include "engines/block_digest.h"
 #include "engines/checksum_types.h"
 #include "engines/engines.h"
+#include "engines/tiger_key_schedule.h"
 #include "engines/x86_impls.h"
 
 namespace ondrix {
@@ -82,26 +83,6 @@ template <class Bytes, std::uint64_t mul>
   Round<Bytes, mul>(b, c, a, x[7]);
 }
 
-// Mixes the message words between passes so that no pass sees sparse input.
-inline void KeySchedule(std::uint64_t (&x)[8]) {
-  x[0] -= x[7] ^ 0xA5A5A5A5A5A5A5A5ull;
-  x[1] ^= x[0];
-  x[2] += x[1];
-  x[3] -= x[2] ^ (~x[1] << 19);
-  x[4] ^= x[3];
-  x[5] += x[4];
-  x[6] -= x[5] ^ (~x[4] >> 23);
-  x[7] ^= x[6];
-  x[0] += x[7];
-  x[1] -= x[0] ^ (~x[7] << 19);
-  x[2] ^= x[1];
-  x[3] += x[2];
-  x[4] -= x[3] ^ (~x[2] >> 23);
-  x[5] ^= x[4];
-  x[6] += x[5];
-  x[7] -= x[6] ^ 0x0123456789ABCDEFull;
-}
-
 struct TigerBlock {
   using Word = std::uint64_t;
   static constexpr std::size_t kBlockBytes = 64;
@@ -133,9 +114,9 @@ struct TigerBlock {
     std::uint64_t a = h[0], b = h[1], c = h[2];
 
     Pass<Bytes, 5>(a, b, c, x);
-    KeySchedule(x);
+    tiger::KeySchedule(x);
     Pass<Bytes, 7>(c, a, b, x);
-    KeySchedule(x);
+    tiger::KeySchedule(x);
     Pass<Bytes, 9>(b, c, a, x);
 
     // Feed-forward: each word is combined with its value before the block
