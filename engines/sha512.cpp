@@ -6,6 +6,7 @@
 #include "engines/engines.h"
 #include "engines/sha2_rounds.h"
 #include "engines/x86_impls.h"
+#include "engines/x86_targets.h"
 
 namespace ondrix {
 namespace {
@@ -52,8 +53,8 @@ namespace {
 // The same rounds where BMI2 gives rotations into a fresh register (rorx):
 // each sigma rotates one word three ways, which otherwise costs a copy per
 // rotation.
-__attribute__((target("bmi2"))) void CompressRunBmi2(std::uint64_t* h, const std::uint8_t* p,
-                                                    std::size_t blocks) {
+ONDRIX_TARGET_BMI2 void CompressRunBmi2(std::uint64_t* h, const std::uint8_t* p,
+                                        std::size_t blocks) {
   for (; blocks != 0; --blocks, p += 128)
     sha2::Rounds<Sha512Params>::Compress(h, p, std::make_integer_sequence<int, 10>());
 }
