@@ -30,6 +30,7 @@
 #include "engines/byte_order.h"
 #include "engines/digest.h"
 #include "engines/engine_impl.h"
+#include "engines/secure_wipe.h"
 
 namespace ondrix {
 
