@@ -1,7 +1,8 @@
 // What RIPEMD-128 and RIPEMD-160 (Dobbertin, Bosselaers, Preneel, 1996) have
 // in common: the five Boolean functions, the order in which the two parallel
-// lines read the message words, and the rotation amounts. RIPEMD-160 runs five
-// rounds of 16 steps per line, RIPEMD-128 the first four.
+// lines read the message words, the rotation amounts and the steps of both
+// lines. RIPEMD-160 runs five rounds of 16 steps per line on five words,
+// RIPEMD-128 the first four rounds on four.
 //
 // The orders, amounts and functions are evaluated at compile time and enter
 // the steps (Lines, below) as template arguments, so the unrolled steps hold
