@@ -1,7 +1,8 @@
 // The streaming core shared by the digest engines: buffering, the bit-length
 // counter and the padding skeleton live here once. An engine supplies a small
 // traits struct with its block function and layout; its own file then holds
-// only constants, initial values and that block function.
+// only constants, initial values and that block function. The engines with
+// the MD-style layout take its members from Md32Layout (engines/md32_layout.h).
 //
 // Traits members:
 //   using Word                      32- or 64-bit chaining word
@@ -13,11 +14,11 @@
 //   kBigEndianOutput                chaining words copied out big-endian?
 //   static void Compress(Word* chain, const std::uint8_t* block)
 //                                   the portable block function
-//   static std::span<const EnginePath<CompressBlocksFn<Word>>> Paths()
-//                                   optional: the engine's ways of compressing
-//                                   runs of blocks, fastest first, portable
-//                                   last; without it the portable block
-//                                   function is the only path
+//   static std::span<const EngineImpl<CompressBlocksFn<Word>>> Impls()
+//                                   optional: the engine's implementations of
+//                                   compressing runs of blocks, fastest first,
+//                                   portable last; without it the portable
+//                                   block function is the only one
 //   static void WriteTail(std::uint8_t* block, std::uint64_t bits_hi,
 //                         std::uint64_t bits_lo)
 #pragma once
@@ -28,12 +29,13 @@
 
 #include "engines/byte_order.h"
 #include "engines/digest.h"
-#include "engines/engine_path.h"
+#include "engines/engine_impl.h"
+#include "engines/secure_wipe.h"
 
 namespace ondrix {
 
 // Compresses `blocks` consecutive whole blocks into the chaining values. A
-// whole run in one call lets a hardware path keep its state in registers.
+// whole run in one call lets a hardware implementation keep its state in registers.
 template <class Word>
 using CompressBlocksFn = void (*)(Word* chain, const std::uint8_t* data, std::size_t blocks);
 
@@ -44,13 +46,13 @@ void CompressEach(Word* chain, const std::uint8_t* data, std::size_t blocks) {
 }
 
 template <class Traits>
-std::span<const EnginePath<CompressBlocksFn<typename Traits::Word>>> PathsOf() {
+std::span<const EngineImpl<CompressBlocksFn<typename Traits::Word>>> ImplsOf() {
   using Word = typename Traits::Word;
-  if constexpr (requires { Traits::Paths(); }) {
-    return Traits::Paths();
+  if constexpr (requires { Traits::Impls(); }) {
+    return Traits::Impls();
   } else {
-    static constexpr EnginePath<CompressBlocksFn<Word>> kOnly[] = {
-        {kPortablePath, AlwaysUsable, &CompressEach<Word, Traits::kBlockBytes, &Traits::Compress>}};
+    static constexpr EngineImpl<CompressBlocksFn<Word>> kOnly[] = {
+        {kPortableImpl, AlwaysUsable, &CompressEach<Word, Traits::kBlockBytes, &Traits::Compress>}};
     return kOnly;
   }
 }
@@ -88,7 +90,7 @@ class TBlockDigest : public TDigest {
     }
     // Whole blocks straight from the caller's memory, in one run: no copy.
     if (const std::uint64_t blocks = left / Traits::kBlockBytes) {
-      path_->fn(chain_, in, std::size_t(blocks));
+      impl_->fn(chain_, in, std::size_t(blocks));
       in += blocks * Traits::kBlockBytes;
       left -= blocks * Traits::kBlockBytes;
     }
@@ -129,9 +131,9 @@ class TBlockDigest : public TDigest {
     HashReady = 0;
   }
 
-  std::string_view EnginePathName() const override { return path_->name; }
-  void AppendPaths(std::vector<EnginePathRow>& rows, std::string_view key) const override {
-    AppendPathRows(rows, key, PathsOf<Traits>());
+  std::string_view EngineImplName() const override { return impl_->name; }
+  void AppendImpls(std::vector<EngineImplRow>& rows, std::string_view key) const override {
+    AppendImplRows(rows, key, ImplsOf<Traits>());
   }
 
  protected:
@@ -140,7 +142,7 @@ class TBlockDigest : public TDigest {
       : TDigest(type, self_check),
         initial_(initial),
         digest_bytes_(digest_bytes),
-        path_(&PickPath(PathsOf<Traits>())) {}
+        impl_(&PickImpl(ImplsOf<Traits>())) {}
 
  private:
   void AddBits(std::uint64_t bytes) {
@@ -152,7 +154,7 @@ class TBlockDigest : public TDigest {
   }
 
   void ProcessBuffer() {
-    path_->fn(chain_, block_, 1);
+    impl_->fn(chain_, block_, 1);
     index_ = 0;
     std::memset(block_, 0, sizeof block_);
   }
@@ -160,7 +162,7 @@ class TBlockDigest : public TDigest {
   const Word (&initial_)[Traits::kChainWords];
   const std::size_t digest_bytes_;
   // Chosen when the engine is made, from what the processor offers.
-  const EnginePath<CompressBlocksFn<Word>>* const path_;
+  const EngineImpl<CompressBlocksFn<Word>>* const impl_;
   // Engine state, in the order the engines declare it.
   std::uint64_t bits_hi_ = 0, bits_lo_ = 0;
   std::uint32_t index_ = 0;
@@ -168,8 +170,8 @@ class TBlockDigest : public TDigest {
   std::uint8_t block_[Traits::kBlockBytes] = {};
 };
 
-// Tail writers shared by several engines.
+// The tail writer of the engines outside Md32Layout that end on a
+// little-endian 64-bit bit count (HAVAL, Tiger).
 inline void WriteBitCountLE64(std::uint8_t* at, std::uint64_t bits_lo) { store64_le(at, bits_lo); }
-inline void WriteBitCountBE64(std::uint8_t* at, std::uint64_t bits_lo) { store64_be(at, bits_lo); }
 
 }  // namespace ondrix

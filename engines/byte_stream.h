@@ -44,8 +44,8 @@ class IByteStream {
   // Reads as Read does (the same bytes, the same failures), but may hand out
   // bytes the stream already holds in memory instead of copying them into
   // `buffer`, which has room for `count`: the file streams read ahead in
-  // large pieces, and a copy of every block costs a CRC-32 on the fast path
-  // nearly as much as computing it.
+  // large pieces, and a copy of every block costs a CRC-32 on its fastest
+  // implementation nearly as much as computing it.
   virtual ByteSpan ReadSpan(void* buffer, std::size_t count) {
     return {static_cast<const std::uint8_t*>(buffer), Read(buffer, count)};
   }

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "engines/byte_order.h"
-#include "engines/engine_path.h"
-#include "engines/x86_paths.h"
+#include "engines/engine_impl.h"
+#include "engines/x86_impls.h"
 
 namespace ondrix {
 
@@ -16,27 +16,27 @@ constexpr auto kSlice = MakeCrc32SliceTables();
 
 using CrcFn = std::uint32_t (*)(std::uint32_t, const std::uint8_t*, std::size_t);
 
-constexpr EnginePath<CrcFn> kCrcPaths[] = {
-#if ONDRIX_X86_PATHS
+constexpr EngineImpl<CrcFn> kCrcImpls[] = {
+#if ONDRIX_X86_IMPLS
     {"avx512", [](const CpuFeatures& c) { return c.avx512 && c.vpclmul && c.sse41; },
      &Crc32UpdateAvx512},
     {"pclmul", [](const CpuFeatures& c) { return c.pclmul && c.sse41; }, &Crc32UpdatePclmul},
 #endif
-    {kPortablePath, AlwaysUsable, &Crc32UpdatePortable},
+    {kPortableImpl, AlwaysUsable, &Crc32UpdatePortable},
 };
 
-CachedPath<CrcFn> chosen_crc_path;
+CachedImpl<CrcFn> chosen_crc_impl;
 
 }  // namespace
 
 std::uint32_t Crc32Update(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
-  return chosen_crc_path.Get(kCrcPaths).fn(crc, data, size);
+  return chosen_crc_impl.Get(kCrcImpls).fn(crc, data, size);
 }
 
-std::string_view Crc32PathName() { return chosen_crc_path.Get(kCrcPaths).name; }
+std::string_view Crc32ImplName() { return chosen_crc_impl.Get(kCrcImpls).name; }
 
-void AppendCrc32Paths(std::vector<EnginePathRow>& rows) {
-  AppendPathRows<CrcFn>(rows, "crc32", kCrcPaths);
+void AppendCrc32Impls(std::vector<EngineImplRow>& rows) {
+  AppendImplRows<CrcFn>(rows, "crc32", kCrcImpls);
 }
 
 std::uint32_t Crc32UpdatePortable(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engines/byte_stream.h"
-#include "engines/engine_path.h"
+#include "engines/engine_impl.h"
 
 namespace ondrix {
 
@@ -39,12 +39,12 @@ constexpr std::array<std::array<std::uint32_t, 256>, 8> MakeCrc32SliceTables() {
 }
 
 // Running register form: start from 0xFFFFFFFF, invert at the end. Runs on
-// the fastest path the processor has (carry-less multiplication where it
-// exists), unless a path is forced (engines/engine_path.h).
+// the fastest implementation the processor has (carry-less multiplication
+// where it exists), unless one is forced (engines/engine_impl.h).
 std::uint32_t Crc32Update(std::uint32_t crc, const std::uint8_t* data, std::size_t size);
-// The path Crc32Update takes now: "avx512", "pclmul" or "portable".
-std::string_view Crc32PathName();
-void AppendCrc32Paths(std::vector<EnginePathRow>& rows);
+// The implementation Crc32Update takes now: "avx512", "pclmul" or "portable".
+std::string_view Crc32ImplName();
+void AppendCrc32Impls(std::vector<EngineImplRow>& rows);
 
 // Whole-buffer CRC-32.
 inline std::uint32_t Crc32(const void* data, std::size_t size) {

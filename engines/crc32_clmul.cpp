@@ -4,9 +4,10 @@
 // value with the same remainder, and XORed onto the data D bits later. At the
 // end one register is left, reduced to 32 bits by one more fold and a Barrett
 // reduction. Bits are reflected throughout, like the register itself.
-#include "engines/x86_paths.h"
+#include "engines/x86_impls.h"
+#include "engines/x86_targets.h"
 
-#if ONDRIX_X86_PATHS
+#if ONDRIX_X86_IMPLS
 #include <immintrin.h>
 
 #include "engines/crc32.h"
@@ -43,10 +44,6 @@ static_assert(FoldConstant(64) == 0x163CD6124ull);
 constexpr std::uint64_t kPolyReflected = 0x1DB710641ull;
 constexpr std::uint64_t kMuReflected = 0x1F7011641ull;
 
-#define ONDRIX_CLMUL_TARGET __attribute__((target("pclmul,sse4.1")))
-#define ONDRIX_AVX512_TARGET \
-  __attribute__((target("avx512f,avx512bw,avx512vl,vpclmulqdq,pclmul,sse4.1")))
-
 // The pair for folding by D bits, computed at compile time: the low half
 // times the constant for D + 32, the high half times the one for D - 32.
 template <int D>
@@ -56,12 +53,12 @@ struct FoldPair {
 };
 
 template <int D>
-ONDRIX_CLMUL_TARGET inline __m128i FoldConstants128() {
+ONDRIX_TARGET_CLMUL inline __m128i FoldConstants128() {
   return _mm_set_epi64x(FoldPair<D>::hi, FoldPair<D>::lo);
 }
 
 template <int D>
-ONDRIX_AVX512_TARGET inline __m512i FoldConstants512() {
+ONDRIX_TARGET_AVX512_CLMUL inline __m512i FoldConstants512() {
   return _mm512_set_epi64(FoldPair<D>::hi, FoldPair<D>::lo, FoldPair<D>::hi, FoldPair<D>::lo,
                           FoldPair<D>::hi, FoldPair<D>::lo, FoldPair<D>::hi, FoldPair<D>::lo);
 }
@@ -69,18 +66,18 @@ ONDRIX_AVX512_TARGET inline __m512i FoldConstants512() {
 constexpr long long kReduce96 = static_cast<long long>(FoldConstant(128 - 32));
 constexpr long long kReduce64 = static_cast<long long>(FoldConstant(64));
 
-ONDRIX_CLMUL_TARGET inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
+ONDRIX_TARGET_CLMUL inline __m128i Fold(__m128i x, __m128i k, __m128i next) {
   const __m128i lo = _mm_clmulepi64_si128(x, k, 0x00);
   const __m128i hi = _mm_clmulepi64_si128(x, k, 0x11);
   return _mm_xor_si128(_mm_xor_si128(lo, hi), next);
 }
 
-ONDRIX_CLMUL_TARGET inline __m128i Load128(const std::uint8_t* p) {
+ONDRIX_TARGET_CLMUL inline __m128i Load128(const std::uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
 // 128 bits, already folded onto the end of the data, to the 32-bit register.
-ONDRIX_CLMUL_TARGET inline std::uint32_t Reduce128(__m128i x) {
+ONDRIX_TARGET_CLMUL inline std::uint32_t Reduce128(__m128i x) {
   const __m128i low32 = _mm_set_epi32(0, 0, 0, -1);
   // 128 -> 96 bits: the low half moves 64 bits on (appending 32 zero bits).
   const __m128i k96 = _mm_set_epi64x(kReduce96, 0);
@@ -98,26 +95,26 @@ ONDRIX_CLMUL_TARGET inline std::uint32_t Reduce128(__m128i x) {
 
 // Folds the 16-byte pieces from `p` onto x, then reduces; the bytes past
 // the last whole piece go through the table.
-ONDRIX_CLMUL_TARGET inline std::uint32_t FinishFrom(__m128i x, const std::uint8_t* p,
+ONDRIX_TARGET_CLMUL inline std::uint32_t FinishFrom(__m128i x, const std::uint8_t* p,
                                                     std::size_t size) {
   const __m128i k128 = FoldConstants128<128>();
   for (; size >= 16; p += 16, size -= 16) x = Fold(x, k128, Load128(p));
   return Crc32UpdatePortable(Reduce128(x), p, size);
 }
 
-ONDRIX_AVX512_TARGET inline __m512i Fold512(__m512i x, __m512i k, __m512i next) {
+ONDRIX_TARGET_AVX512_CLMUL inline __m512i Fold512(__m512i x, __m512i k, __m512i next) {
   const __m512i lo = _mm512_clmulepi64_epi128(x, k, 0x00);
   const __m512i hi = _mm512_clmulepi64_epi128(x, k, 0x11);
   return _mm512_ternarylogic_epi64(lo, hi, next, 0x96);  // lo ^ hi ^ next
 }
 
-ONDRIX_AVX512_TARGET inline __m512i Load512(const std::uint8_t* p) {
+ONDRIX_TARGET_AVX512_CLMUL inline __m512i Load512(const std::uint8_t* p) {
   return _mm512_loadu_si512(p);
 }
 
 }  // namespace
 
-ONDRIX_CLMUL_TARGET std::uint32_t Crc32UpdatePclmul(std::uint32_t crc, const std::uint8_t* data,
+ONDRIX_TARGET_CLMUL std::uint32_t Crc32UpdatePclmul(std::uint32_t crc, const std::uint8_t* data,
                                                     std::size_t size) {
   if (size < 64) return Crc32UpdatePortable(crc, data, size);
   // Four registers, 64 bytes apart; the register enters with the first.
@@ -138,7 +135,7 @@ ONDRIX_CLMUL_TARGET std::uint32_t Crc32UpdatePclmul(std::uint32_t crc, const std
   return FinishFrom(x0, data, size);
 }
 
-ONDRIX_AVX512_TARGET std::uint32_t Crc32UpdateAvx512(std::uint32_t crc, const std::uint8_t* data,
+ONDRIX_TARGET_AVX512_CLMUL std::uint32_t Crc32UpdateAvx512(std::uint32_t crc, const std::uint8_t* data,
                                                      std::size_t size) {
   if (size < 256) return Crc32UpdatePclmul(crc, data, size);
   // Four ZMM registers of four 128-bit lanes each, 256 bytes per turn.

@@ -2,6 +2,7 @@
 #include "engines/block_digest.h"
 #include "engines/checksum_types.h"
 #include "engines/engines.h"
+#include "engines/md32_layout.h"
 
 namespace ondrix {
 namespace {
@@ -39,18 +40,7 @@ template <int s>
   a = b + rotl32<s>(((a + x + t) + (c & ~d)) + (b & d));
 }
 
-struct Md5Block {
-  using Word = std::uint32_t;
-  static constexpr std::size_t kBlockBytes = 64;
-  static constexpr std::size_t kChainWords = 4;
-  static constexpr std::uint8_t kPadByte = 0x80;
-  static constexpr std::size_t kTailOffset = 56;
-  static constexpr bool kBigEndianOutput = false;
-
-  static void WriteTail(std::uint8_t* block, std::uint64_t, std::uint64_t bits_lo) {
-    WriteBitCountLE64(block + 56, bits_lo);
-  }
-
+struct Md5Block : Md32Layout<4, Endian::kLittle> {
   static void Compress(Word* h, const std::uint8_t* p) {
     std::uint32_t x[16];
     for (int i = 0; i < 16; ++i) x[i] = load32_le(p + 4 * i);

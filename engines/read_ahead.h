@@ -1,10 +1,10 @@
 // Read-ahead for the file streams. The readers ask for 8192 bytes at a time
 // (the block size progress is counted in); a system call per block costs
-// more than hashing the block on the fast paths, so the stream takes the
-// file in larger pieces and hands them out block by block. What the readers
-// see does not change: every Read returns what a plain read of that size at
-// that position would, a file that grows is read to its new end, and a
-// failing read fails at the same block it would have.
+// more than hashing the block on the fastest implementations, so the stream
+// takes the file in larger pieces and hands them out block by block. What the
+// readers see does not change: every Read returns what a plain read of that
+// size at that position would, a file that grows is read to its new end, and
+// a failing read fails at the same block it would have.
 #pragma once
 
 #include <cstddef>

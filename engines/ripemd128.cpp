@@ -2,14 +2,11 @@
 #include "engines/block_digest.h"
 #include "engines/checksum_types.h"
 #include "engines/engines.h"
+#include "engines/md32_layout.h"
 #include "engines/ripemd_common.h"
-
-#include <utility>
 
 namespace ondrix {
 namespace {
-
-using ripemd::Line;
 
 constexpr int kRounds = 4;
 
@@ -23,57 +20,16 @@ constexpr SelfCheckVectors kSelfCheck = {
     "a", "86be7afa339d0fc7cfc785e72f578d33",
     "abcdefghijklmnopqrstuvwxyz", "fd2aa607f71dc8f510714922b371834e"};
 
-// Step i of round R on one line: a = (a + f(b, c, d) + x + k) <<< s. The four
-// words then change roles, which the callers express by rotating the
-// arguments; sixteen steps bring them back to where the round began.
-template <Line L, int R, int I>
-[[gnu::always_inline]] inline void Step(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
-                 const std::uint32_t (&x)[16]) {
-  constexpr int f = ripemd::FunctionOf(L, R, kRounds);
-  constexpr int w = ripemd::WordOf(L, R, I);
-  constexpr int s = ripemd::ShiftOf(L, R, I);
-  constexpr std::uint32_t k = L == Line::kLeft ? ripemd::kLeftConstant[R] : kRightConstant[R];
-  // The words off the critical path (a, the message word, the constant)
-  // first; the new b of the step before joins last.
-  a = rotl32<s>(ripemd::AddF<f>(a + x[w] + k, b, c, d));
-}
+using Lines = ripemd::Lines<4, kRounds, kRightConstant>;
 
-// Step t (0..63) of one line on its four words: step t gives word
-// (j - t) mod 4 the role of the j-th argument.
-template <Line L, int t>
-[[gnu::always_inline]] inline void StepOf(std::uint32_t (&s)[4], const std::uint32_t (&x)[16]) {
-  constexpr int r = t % 4;
-  Step<L, t / 16, t % 16>(s[(4 - r) % 4], s[(5 - r) % 4], s[(6 - r) % 4], s[(7 - r) % 4], x);
-}
-
-// The two lines step by step side by side: they are independent, so the
-// processor works on both at once instead of waiting on one chain.
-template <int... t>
-[[gnu::always_inline]] inline void BothLines(std::uint32_t (&left)[4], std::uint32_t (&right)[4],
-                                             const std::uint32_t (&x)[16],
-                                             std::integer_sequence<int, t...>) {
-  ((StepOf<Line::kLeft, t>(left, x), StepOf<Line::kRight, t>(right, x)), ...);
-}
-
-struct Ripemd128Block {
-  using Word = std::uint32_t;
-  static constexpr std::size_t kBlockBytes = 64;
-  static constexpr std::size_t kChainWords = 4;
-  static constexpr std::uint8_t kPadByte = 0x80;
-  static constexpr std::size_t kTailOffset = 56;
-  static constexpr bool kBigEndianOutput = false;
-
-  static void WriteTail(std::uint8_t* block, std::uint64_t, std::uint64_t bits_lo) {
-    WriteBitCountLE64(block + 56, bits_lo);
-  }
-
+struct Ripemd128Block : Md32Layout<4, Endian::kLittle> {
   static void Compress(Word* h, const std::uint8_t* p) {
     std::uint32_t x[16];
     for (int i = 0; i < 16; ++i) x[i] = load32_le(p + 4 * i);
 
     std::uint32_t l[4] = {h[0], h[1], h[2], h[3]};
     std::uint32_t r[4] = {h[0], h[1], h[2], h[3]};
-    BothLines(l, r, x, std::make_integer_sequence<int, 64>());
+    Lines::Run(l, r, x);
     const std::uint32_t al = l[0], bl = l[1], cl = l[2], dl = l[3];
     const std::uint32_t ar = r[0], br = r[1], cr = r[2], dr = r[3];
 

@@ -1,14 +1,18 @@
 // What RIPEMD-128 and RIPEMD-160 (Dobbertin, Bosselaers, Preneel, 1996) have
 // in common: the five Boolean functions, the order in which the two parallel
-// lines read the message words, and the rotation amounts. RIPEMD-160 runs five
-// rounds of 16 steps per line, RIPEMD-128 the first four.
+// lines read the message words, the rotation amounts and the steps of both
+// lines. RIPEMD-160 runs five rounds of 16 steps per line on five words,
+// RIPEMD-128 the first four rounds on four.
 //
-// Everything here is evaluated at compile time: the engines pass the results
-// as template arguments, so the unrolled steps hold only constant indices and
-// constant rotation counts.
+// The orders, amounts and functions are evaluated at compile time and enter
+// the steps (Lines, below) as template arguments, so the unrolled steps hold
+// only constant indices and constant rotation counts.
 #pragma once
 
 #include <cstdint>
+#include <utility>
+
+#include "engines/byte_order.h"
 
 namespace ondrix::ripemd {
 
@@ -73,6 +77,63 @@ constexpr int ShiftOf(Line line, int round, int i) {
 // constants differ between the variants and live in each engine.
 inline constexpr std::uint32_t kLeftConstant[5] = {0x00000000u, 0x5A827999u, 0x6ED9EBA1u,
                                                   0x8F1BBCDCu, 0xA953FD4Eu};
+
+// The two lines over one block, for both variants: kWords working words per
+// line (RIPEMD-128 four, RIPEMD-160 five) through kRounds rounds of 16 steps,
+// with the right line's additive constants of the variant. Each engine then
+// combines the two lines' words with its chaining values its own way.
+template <int kWords, int kRounds, const std::uint32_t (&kRightConstant)[kRounds]>
+struct Lines {
+  static_assert(kWords == 4 || kWords == 5);
+
+  // Step t (0 .. 16 × kRounds - 1) of one line: step i of round R, as
+  //   a = (a + f(b, c, d) + x + k) <<< s            with four words,
+  //   a = ((a + f(b, c, d) + x + k) <<< s) + e, c <<<= 10   with five.
+  // The words then change roles; instead of moving values, step t gives word
+  // (j - t) mod kWords the role of the j-th, so after all the steps every
+  // word is back in its place. Forced inline, like Run: a call per step
+  // would send the working words through memory.
+  template <Line L, int t>
+  [[gnu::always_inline]] static void Step(std::uint32_t (&w)[kWords],
+                                          const std::uint32_t (&x)[16]) {
+    constexpr int R = t / 16, I = t % 16;
+    constexpr int f = FunctionOf(L, R, kRounds);
+    constexpr int word = WordOf(L, R, I);
+    constexpr int s = ShiftOf(L, R, I);
+    constexpr std::uint32_t k = L == Line::kLeft ? kLeftConstant[R] : kRightConstant[R];
+    constexpr int r = t % kWords;
+    std::uint32_t& a = w[(kWords - r) % kWords];
+    const std::uint32_t b = w[(kWords + 1 - r) % kWords];
+    std::uint32_t& c = w[(kWords + 2 - r) % kWords];
+    const std::uint32_t d = w[(kWords + 3 - r) % kWords];
+    // The words off the critical path (a, the message word, the constant)
+    // first; the new b of the step before joins last.
+    if constexpr (kWords == 4) {
+      a = rotl32<s>(AddF<f>(a + x[word] + k, b, c, d));
+    } else {
+      const std::uint32_t e = w[(kWords + 4 - r) % kWords];
+      a = rotl32<s>(AddF<f>(a + x[word] + k, b, c, d)) + e;
+      c = rotl32<10>(c);
+    }
+  }
+
+  // The two lines step by step side by side: they are independent, so the
+  // processor works on both at once instead of waiting on one chain.
+  [[gnu::always_inline]] static void Run(std::uint32_t (&left)[kWords],
+                                         std::uint32_t (&right)[kWords],
+                                         const std::uint32_t (&x)[16]) {
+    Interleaved(left, right, x, std::make_integer_sequence<int, 16 * kRounds>());
+  }
+
+ private:
+  template <int... t>
+  [[gnu::always_inline]] static void Interleaved(std::uint32_t (&left)[kWords],
+                                                 std::uint32_t (&right)[kWords],
+                                                 const std::uint32_t (&x)[16],
+                                                 std::integer_sequence<int, t...>) {
+    ((Step<Line::kLeft, t>(left, x), Step<Line::kRight, t>(right, x)), ...);
+  }
+};
 
 // Spot checks of the derived orders against the published tables.
 static_assert(WordOf(Line::kLeft, 1, 0) == 7 && WordOf(Line::kLeft, 2, 0) == 3 &&

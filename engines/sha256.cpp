@@ -2,7 +2,8 @@
 #include "engines/block_digest.h"
 #include "engines/checksum_types.h"
 #include "engines/engines.h"
-#include "engines/x86_paths.h"
+#include "engines/md32_layout.h"
+#include "engines/x86_impls.h"
 #include "engines/sha2_rounds.h"
 
 namespace ondrix {
@@ -24,25 +25,14 @@ struct Sha256Params {
   static constexpr int kSmall1[3] = {17, 19, 10};
 };
 
-struct Sha256Block {
-  using Word = std::uint32_t;
-  static constexpr std::size_t kBlockBytes = 64;
-  static constexpr std::size_t kChainWords = 8;
-  static constexpr std::uint8_t kPadByte = 0x80;
-  static constexpr std::size_t kTailOffset = 56;
-  static constexpr bool kBigEndianOutput = true;
-
-  static void WriteTail(std::uint8_t* block, std::uint64_t, std::uint64_t bits_lo) {
-    WriteBitCountBE64(block + 56, bits_lo);
-  }
-
-  static std::span<const EnginePath<CompressBlocksFn<Word>>> Paths() {
-    static constexpr EnginePath<CompressBlocksFn<Word>> kPaths[] = {
-#if ONDRIX_X86_PATHS
+struct Sha256Block : Md32Layout<8, Endian::kBig> {
+  static std::span<const EngineImpl<CompressBlocksFn<Word>>> Impls() {
+    static constexpr EngineImpl<CompressBlocksFn<Word>> kImpls[] = {
+#if ONDRIX_X86_IMPLS
         {"shani", [](const CpuFeatures& c) { return c.sha; }, &Sha256CompressShaNi},
 #endif
-        {kPortablePath, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
-    return kPaths;
+        {kPortableImpl, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
+    return kImpls;
   }
 
   static void Compress(Word* h, const std::uint8_t* p) {

@@ -5,7 +5,8 @@
 #include "engines/checksum_types.h"
 #include "engines/engines.h"
 #include "engines/sha2_rounds.h"
-#include "engines/x86_paths.h"
+#include "engines/x86_impls.h"
+#include "engines/x86_targets.h"
 
 namespace ondrix {
 namespace {
@@ -47,29 +48,29 @@ void Sha512Block::Compress(Word* h, const std::uint8_t* p) {
   sha2::Rounds<Sha512Params>::Compress(h, p, std::make_integer_sequence<int, 10>());
 }
 
-#if ONDRIX_X86_PATHS
+#if ONDRIX_X86_IMPLS
 namespace {
 // The same rounds where BMI2 gives rotations into a fresh register (rorx):
 // each sigma rotates one word three ways, which otherwise costs a copy per
 // rotation.
-__attribute__((target("bmi2"))) void CompressRunBmi2(std::uint64_t* h, const std::uint8_t* p,
-                                                    std::size_t blocks) {
+ONDRIX_TARGET_BMI2 void CompressRunBmi2(std::uint64_t* h, const std::uint8_t* p,
+                                        std::size_t blocks) {
   for (; blocks != 0; --blocks, p += 128)
     sha2::Rounds<Sha512Params>::Compress(h, p, std::make_integer_sequence<int, 10>());
 }
 }  // namespace
 #endif
 
-std::span<const EnginePath<CompressBlocksFn<std::uint64_t>>> Sha512Block::Paths() {
-  static constexpr EnginePath<CompressBlocksFn<Word>> kPaths[] = {
-#if ONDRIX_X86_PATHS
+std::span<const EngineImpl<CompressBlocksFn<std::uint64_t>>> Sha512Block::Impls() {
+  static constexpr EngineImpl<CompressBlocksFn<Word>> kImpls[] = {
+#if ONDRIX_X86_IMPLS
       {"avx512", [](const CpuFeatures& c) { return c.avx512 && c.avx2 && c.bmi2; },
        &Sha512CompressAvx512},
       {"avx2", [](const CpuFeatures& c) { return c.avx2 && c.bmi2; }, &Sha512CompressAvx2},
       {"bmi2", [](const CpuFeatures& c) { return c.bmi2; }, &CompressRunBmi2},
 #endif
-      {kPortablePath, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
-  return kPaths;
+      {kPortableImpl, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
+  return kImpls;
 }
 
 namespace {

@@ -8,9 +8,10 @@
 //
 // The same rounds are compiled twice: for AVX2 and for AVX-512 (VL), whose
 // vector rotations and extra registers make the schedule cheaper still.
-#include "engines/x86_paths.h"
+#include "engines/x86_impls.h"
+#include "engines/x86_targets.h"
 
-#if ONDRIX_X86_PATHS
+#if ONDRIX_X86_IMPLS
 #include <immintrin.h>
 
 namespace ondrix {
@@ -19,22 +20,6 @@ namespace {
 }  // namespace
 
 #define ONDRIX_INLINE inline __attribute__((always_inline))
-
-// clang ignores GCC's target pragma; its own pragma gives every function
-// between push and pop the same target attribute.
-#if defined(__clang__)
-#define ONDRIX_TARGET_PUSH_AVX2 \
-  _Pragma("clang attribute push(__attribute__((target(\"avx2,bmi2\"))), apply_to = function)")
-#define ONDRIX_TARGET_PUSH_AVX512                                                       \
-  _Pragma("clang attribute push(__attribute__((target(\"avx512f,avx512vl,avx2,bmi2\"))), \
-          apply_to = function)")
-#define ONDRIX_TARGET_POP _Pragma("clang attribute pop")
-#else
-#define ONDRIX_TARGET_PUSH_AVX2 _Pragma("GCC push_options") _Pragma("GCC target(\"avx2,bmi2\")")
-#define ONDRIX_TARGET_PUSH_AVX512 \
-  _Pragma("GCC push_options") _Pragma("GCC target(\"avx512f,avx512vl,avx2,bmi2\")")
-#define ONDRIX_TARGET_POP _Pragma("GCC pop_options")
-#endif
 
 ONDRIX_TARGET_PUSH_AVX2
 namespace sha512_avx2 {

@@ -1,14 +1,13 @@
 // SHA-1 and SHA-256 on the SHA extensions. The state stays in two XMM
 // registers for a whole run of blocks; the message schedule runs four words
 // at a time in a ring of four registers, interleaved with the rounds.
-#include "engines/x86_paths.h"
+#include "engines/x86_impls.h"
+#include "engines/x86_targets.h"
 
-#if ONDRIX_X86_PATHS
+#if ONDRIX_X86_IMPLS
 #include <immintrin.h>
 
 #include <utility>
-
-#define ONDRIX_SHA_TARGET __attribute__((target("sha,sse4.1,ssse3")))
 
 namespace ondrix {
 namespace {
@@ -16,7 +15,7 @@ namespace {
 #include "engines/tables/sha2_constants.inc"
 
 // Big-endian words from memory.
-ONDRIX_SHA_TARGET inline __m128i LoadBe32x4(const std::uint8_t* p) {
+ONDRIX_TARGET_SHA inline __m128i LoadBe32x4(const std::uint8_t* p) {
   const __m128i swap = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
   return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), swap);
 }
@@ -25,7 +24,7 @@ ONDRIX_SHA_TARGET inline __m128i LoadBe32x4(const std::uint8_t* p) {
 // the schedule completes the words of later groups as soon as their inputs
 // exist: sha256msg1 three groups ahead, sha256msg2 one group ahead.
 template <int i>
-ONDRIX_SHA_TARGET inline __attribute__((always_inline)) void Sha256Quad(
+ONDRIX_TARGET_SHA inline __attribute__((always_inline)) void Sha256Quad(
     __m128i& abef, __m128i& cdgh, __m128i (&m)[4], const std::uint8_t* block) {
   if constexpr (i < 4) m[i] = LoadBe32x4(block + 16 * i);
   const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kSha256K + 4 * i));
@@ -42,7 +41,7 @@ ONDRIX_SHA_TARGET inline __attribute__((always_inline)) void Sha256Quad(
 }
 
 template <int... i>
-ONDRIX_SHA_TARGET inline __attribute__((always_inline)) void Sha256Block(
+ONDRIX_TARGET_SHA inline __attribute__((always_inline)) void Sha256Block(
     __m128i& abef, __m128i& cdgh, const std::uint8_t* block, std::integer_sequence<int, i...>) {
   __m128i m[4];
   (Sha256Quad<i>(abef, cdgh, m, block), ...);
@@ -52,7 +51,7 @@ ONDRIX_SHA_TARGET inline __attribute__((always_inline)) void Sha256Block(
 // registers: sha1msg1 three groups ahead, the XOR two, sha1msg2 one. The
 // fifth working word alternates between e0 and e1.
 template <int i>
-ONDRIX_SHA_TARGET inline __attribute__((always_inline)) void Sha1Quad(
+ONDRIX_TARGET_SHA inline __attribute__((always_inline)) void Sha1Quad(
     __m128i& abcd, __m128i& e0, __m128i& e1, __m128i (&m)[4], const std::uint8_t* block) {
   const __m128i swap = _mm_set_epi64x(0x0001020304050607LL, 0x08090a0b0c0d0e0fLL);
   if constexpr (i < 4)
@@ -71,7 +70,7 @@ ONDRIX_SHA_TARGET inline __attribute__((always_inline)) void Sha1Quad(
 }
 
 template <int... i>
-ONDRIX_SHA_TARGET inline __attribute__((always_inline)) void Sha1Block(
+ONDRIX_TARGET_SHA inline __attribute__((always_inline)) void Sha1Block(
     __m128i& abcd, __m128i& e0, const std::uint8_t* block, std::integer_sequence<int, i...>) {
   __m128i m[4];
   __m128i e1;
@@ -80,7 +79,7 @@ ONDRIX_SHA_TARGET inline __attribute__((always_inline)) void Sha1Block(
 
 }  // namespace
 
-ONDRIX_SHA_TARGET void Sha256CompressShaNi(std::uint32_t* chain, const std::uint8_t* data,
+ONDRIX_TARGET_SHA void Sha256CompressShaNi(std::uint32_t* chain, const std::uint8_t* data,
                                            std::size_t blocks) {
   // The instructions want the words as (A, B, E, F) and (C, D, G, H).
   __m128i dcba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chain));
@@ -105,7 +104,7 @@ ONDRIX_SHA_TARGET void Sha256CompressShaNi(std::uint32_t* chain, const std::uint
   _mm_storeu_si128(reinterpret_cast<__m128i*>(chain + 4), hgfe);
 }
 
-ONDRIX_SHA_TARGET void Sha1CompressShaNi(std::uint32_t* chain, const std::uint8_t* data,
+ONDRIX_TARGET_SHA void Sha1CompressShaNi(std::uint32_t* chain, const std::uint8_t* data,
                                          std::size_t blocks) {
   // A in the top lane; E alone in the top lane of its register.
   __m128i abcd = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(chain)), 0x1B);

@@ -3,7 +3,8 @@
 #include "engines/block_digest.h"
 #include "engines/checksum_types.h"
 #include "engines/engines.h"
-#include "engines/x86_paths.h"
+#include "engines/tiger_key_schedule.h"
+#include "engines/x86_impls.h"
 
 namespace ondrix {
 namespace {
@@ -29,11 +30,11 @@ struct ShiftedBytes {
   }
 };
 
-#if ONDRIX_X86_PATHS
+#if ONDRIX_X86_IMPLS
 // The same by BMI1's bextr, one instruction instead of two for the bytes in
 // the middle: the lookups of one round wait for these, and the next round
 // waits for the lookups. Written in assembly because the compiler never
-// picks bextr for a shift and a mask; the path is chosen only on processors
+// picks bextr for a shift and a mask; the implementation is chosen only on processors
 // that have it.
 struct ExtractedBytes {
   template <int N>
@@ -82,26 +83,6 @@ template <class Bytes, std::uint64_t mul>
   Round<Bytes, mul>(b, c, a, x[7]);
 }
 
-// Mixes the message words between passes so that no pass sees sparse input.
-inline void KeySchedule(std::uint64_t (&x)[8]) {
-  x[0] -= x[7] ^ 0xA5A5A5A5A5A5A5A5ull;
-  x[1] ^= x[0];
-  x[2] += x[1];
-  x[3] -= x[2] ^ (~x[1] << 19);
-  x[4] ^= x[3];
-  x[5] += x[4];
-  x[6] -= x[5] ^ (~x[4] >> 23);
-  x[7] ^= x[6];
-  x[0] += x[7];
-  x[1] -= x[0] ^ (~x[7] << 19);
-  x[2] ^= x[1];
-  x[3] += x[2];
-  x[4] -= x[3] ^ (~x[2] >> 23);
-  x[5] ^= x[4];
-  x[6] += x[5];
-  x[7] -= x[6] ^ 0x0123456789ABCDEFull;
-}
-
 struct TigerBlock {
   using Word = std::uint64_t;
   static constexpr std::size_t kBlockBytes = 64;
@@ -114,14 +95,14 @@ struct TigerBlock {
     WriteBitCountLE64(block + 56, bits_lo);
   }
 
-  static std::span<const EnginePath<CompressBlocksFn<Word>>> Paths() {
-    static constexpr EnginePath<CompressBlocksFn<Word>> kPaths[] = {
-#if ONDRIX_X86_PATHS
+  static std::span<const EngineImpl<CompressBlocksFn<Word>>> Impls() {
+    static constexpr EngineImpl<CompressBlocksFn<Word>> kImpls[] = {
+#if ONDRIX_X86_IMPLS
         {"bmi1", [](const CpuFeatures& c) { return c.bmi1; },
          &CompressEach<Word, kBlockBytes, &CompressWith<ExtractedBytes>>},
 #endif
-        {kPortablePath, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
-    return kPaths;
+        {kPortableImpl, AlwaysUsable, &CompressEach<Word, kBlockBytes, &Compress>}};
+    return kImpls;
   }
 
   static void Compress(Word* h, const std::uint8_t* p) { CompressWith<ShiftedBytes>(h, p); }
@@ -133,9 +114,9 @@ struct TigerBlock {
     std::uint64_t a = h[0], b = h[1], c = h[2];
 
     Pass<Bytes, 5>(a, b, c, x);
-    KeySchedule(x);
+    tiger::KeySchedule(x);
     Pass<Bytes, 7>(c, a, b, x);
-    KeySchedule(x);
+    tiger::KeySchedule(x);
     Pass<Bytes, 9>(b, c, a, x);
 
     // Feed-forward: each word is combined with its value before the block

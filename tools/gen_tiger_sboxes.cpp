@@ -19,6 +19,9 @@
 #include <cstdio>
 #include <cstring>
 
+// Relative: the generator is built without the project's include path.
+#include "../engines/tiger_key_schedule.h"
+
 namespace {
 
 using Table = std::uint64_t[1024];
@@ -32,25 +35,6 @@ void SwapByteColumn(std::uint64_t& x, std::uint64_t& y, int col) {
   y ^= diff;
 }
 
-void KeySchedule(std::uint64_t (&x)[8]) {
-  x[0] -= x[7] ^ 0xA5A5A5A5A5A5A5A5ull;
-  x[1] ^= x[0];
-  x[2] += x[1];
-  x[3] -= x[2] ^ (~x[1] << 19);
-  x[4] ^= x[3];
-  x[5] += x[4];
-  x[6] -= x[5] ^ (~x[4] >> 23);
-  x[7] ^= x[6];
-  x[0] += x[7];
-  x[1] -= x[0] ^ (~x[7] << 19);
-  x[2] ^= x[1];
-  x[3] += x[2];
-  x[4] -= x[3] ^ (~x[2] >> 23);
-  x[5] ^= x[4];
-  x[6] += x[5];
-  x[7] -= x[6] ^ 0x0123456789ABCDEFull;
-}
-
 // Tiger's compression function (three passes, multipliers 5, 7, 9, key
 // schedule between passes, feed-forward) over the table `t`.
 void Compress(const Table& t, std::uint64_t (&state)[3], const std::uint64_t (&block)[8]) {
@@ -62,7 +46,7 @@ void Compress(const Table& t, std::uint64_t (&state)[3], const std::uint64_t (&b
   int first = 0;
   const std::uint64_t muls[3] = {5, 7, 9};
   for (int pass = 0; pass < 3; ++pass) {
-    if (pass > 0) KeySchedule(x);
+    if (pass > 0) ondrix::tiger::KeySchedule(x);
     for (int r = 0; r < 8; ++r) {
       std::uint64_t& a = regs[(first + r) % 3];
       std::uint64_t& b = regs[(first + r + 1) % 3];

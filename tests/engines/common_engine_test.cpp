@@ -16,7 +16,7 @@ std::vector<const ChecksumTypeInfo*> DigestTypes() {
   return out;
 }
 
-TEST_P(EveryPath, SplitFeedingGivesTheOneShotDigest) {
+TEST_P(EveryImpl, SplitFeedingGivesTheOneShotDigest) {
   // Every length up to three 128-byte blocks crosses each engine's buffer
   // edges; random splits, zero-length updates and unaligned sources must all
   // agree with a single call, and that with the portable engine.
@@ -40,7 +40,7 @@ TEST_P(EveryPath, SplitFeedingGivesTheOneShotDigest) {
   }
 }
 
-TEST_P(EveryPath, LongRunsInReadSizedPiecesMatchThePortableEngine) {
+TEST_P(EveryImpl, LongRunsInReadSizedPiecesMatchThePortableEngine) {
   // Long runs of whole blocks in one call, as the file reader feeds them,
   // from an odd address, with a short last piece.
   const std::vector<std::uint8_t> backing = PatternBytes(5 * 8192 + 1000);

@@ -14,7 +14,7 @@ std::uint32_t CrcOf(ScriptedStream& stream, std::int64_t* counted = nullptr,
   return crc;
 }
 
-TEST_P(EveryPath, Crc32TableAndPublishedCheckValues) {
+TEST_P(EveryImpl, Crc32TableAndPublishedCheckValues) {
   EXPECT_EQ(kCrc32Table[0], 0u);
   EXPECT_EQ(kCrc32Table[1], 0x77073096u);
   EXPECT_EQ(kCrc32Table[255], 0x2D02EF8Du);
@@ -26,10 +26,10 @@ TEST_P(EveryPath, Crc32TableAndPublishedCheckValues) {
   EXPECT_EQ(HexOf("crc32", Repeat("123456789", 1)), "cbf43926");
 }
 
-TEST_P(EveryPath, Crc32EveryLengthAndAlignmentMatchesTheBitwiseDefinition) {
-  // The table loop takes eight bytes at a time, the folding paths 16, 64 or
-  // 256; the definition takes one bit at a time. They must agree for every
-  // tail length and offset, past several turns of the widest loop.
+TEST_P(EveryImpl, Crc32EveryLengthAndAlignmentMatchesTheBitwiseDefinition) {
+  // The table loop takes eight bytes at a time, the folding implementations
+  // 16, 64 or 256; the definition takes one bit at a time. They must agree
+  // for every tail length and offset, past several turns of the widest loop.
   auto bitwise = [](const std::uint8_t* p, std::size_t n) {
     std::uint32_t crc = 0xFFFFFFFFu;
     for (std::size_t i = 0; i < n; ++i) {

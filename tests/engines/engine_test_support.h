@@ -15,37 +15,38 @@
 #include "engines/crc32.h"
 #include "engines/digest.h"
 #include "tests/support/scripted_stream.h"
-#include "engines/engine_path.h"
+#include "engines/engine_impl.h"
 
 namespace ondrix::test {
 
-// The distinct path names of all engines ("avx512", "shani", …, "portable").
-inline std::vector<std::string> PathNames() {
+// The distinct implementation names of all engines ("avx512", "shani", …, "portable").
+inline std::vector<std::string> ImplNames() {
   std::vector<std::string> names;
-  for (const EnginePathRow& row : AllEnginePaths())
-    if (std::find(names.begin(), names.end(), row.path) == names.end())
-      names.emplace_back(row.path);
+  for (const EngineImplRow& row : AllEngineImpls())
+    if (std::find(names.begin(), names.end(), row.impl) == names.end())
+      names.emplace_back(row.impl);
   return names;
 }
 
-// A test run once per path name with that path forced: every engine that has
-// the path computes on it, the others on their default. A path this
-// processor cannot run is reported as skipped, not passed.
-class EachPath : public testing::TestWithParam<std::string> {
+// A test run once per implementation name with that implementation forced:
+// every engine that has it computes on it, the others on their default. An
+// implementation this processor cannot run is reported as skipped, not
+// passed.
+class EachImpl : public testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     bool usable = false;
-    for (const EnginePathRow& row : AllEnginePaths())
-      if (row.path == GetParam()) usable = usable || row.usable;
-    if (!usable) GTEST_SKIP() << "this processor lacks the " << GetParam() << " path";
-    ForceEnginePath(GetParam());
+    for (const EngineImplRow& row : AllEngineImpls())
+      if (row.impl == GetParam()) usable = usable || row.usable;
+    if (!usable) GTEST_SKIP() << "this processor lacks the " << GetParam() << " implementation";
+    ForceEngineImpl(GetParam());
   }
-  void TearDown() override { ForceEnginePath(""); }
+  void TearDown() override { ForceEngineImpl(""); }
 };
 
-// Suites of EachPath tests; engine_paths_test.cpp instantiates them.
-class PublishedVectors : public EachPath {};
-class EveryPath : public EachPath {};
+// Suites of EachImpl tests; engine_impls_test.cpp instantiates them.
+class PublishedVectors : public EachImpl {};
+class EveryImpl : public EachImpl {};
 
 // One published vector: `input` repeated `repeat` times hashes to `hex`.
 struct Vector {
@@ -103,13 +104,13 @@ inline std::string HexOf(std::string_view key, const std::vector<std::uint8_t>& 
   return HexOf(key, data.data(), data.size(), pieces);
 }
 
-// The same on the portable path, whatever path is forced now.
+// The same on the portable implementation, whatever one is forced now.
 inline std::string PortableHexOf(std::string_view key, const std::uint8_t* data,
                                  std::size_t size) {
-  const std::string forced(ForcedEnginePath());
-  ForceEnginePath(kPortablePath);
+  const std::string forced(ForcedEngineImpl());
+  ForceEngineImpl(kPortableImpl);
   std::string hex = HexOf(key, data, size);
-  ForceEnginePath(forced);
+  ForceEngineImpl(forced);
   return hex;
 }
 

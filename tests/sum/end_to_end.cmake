@@ -39,7 +39,7 @@ if(NOT status STREQUAL "1")
   string(APPEND failures "exit status ${status}, expected 1\n")
 endif()
 # The hardware paths end to end: the tool started with every engine forced
-# onto its portable code (ONDRIX_ENGINE_PATH, read at start-up) prints what
+# onto its portable code (ONDRIX_ENGINE_IMPL, read at start-up) prints what
 # it prints on the automatic choice, for the types that have other paths,
 # on a file long enough for their widest loops.
 string(REPEAT "The quick brown fox jumps over the lazy dog. " 2500 long_text)
@@ -49,7 +49,7 @@ foreach(type sha1 sha256 sha512 crc32)
     COMMAND ${EMULATOR} "${EXE}" -t ${type} long.txt
     WORKING_DIRECTORY "${WORK_DIR}" OUTPUT_VARIABLE automatic RESULT_VARIABLE status_auto)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env ONDRIX_ENGINE_PATH=portable ${EMULATOR} "${EXE}" -t ${type}
+    COMMAND ${CMAKE_COMMAND} -E env ONDRIX_ENGINE_IMPL=portable ${EMULATOR} "${EXE}" -t ${type}
       long.txt
     WORKING_DIRECTORY "${WORK_DIR}" OUTPUT_VARIABLE portable RESULT_VARIABLE status_portable)
   if(NOT status_auto STREQUAL "0" OR NOT status_portable STREQUAL "0" OR automatic STREQUAL ""
