@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   if (const auto* item = ondrix::DefaultActionItemFor(text)) {
-    FUZZ_CHECK(!item->item.empty());
+    FUZZ_CHECK(ondrix::DefaultActionItemFor(item->stored_text) == item);
   }
   if (const auto* type = ondrix::FindTypeByDisplayName(text)) {
     FUZZ_CHECK(type->display_name == text);

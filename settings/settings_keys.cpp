@@ -10,118 +10,58 @@ using T = SettingType;
 using D = DefaultKind;
 using sv = std::string_view;
 
-// Menu items of the keys that one tick mirrors.
-#define ONDRIX_ITEM(var, name) constexpr std::array<sv, 1> var = {name};
-ONDRIX_ITEM(kShowcaptionbar, "Showcaptionbar1")
-ONDRIX_ITEM(kHidetotray, "Hidetotrayicononclose1")
-ONDRIX_ITEM(kDisableScaling, "DisableformscalingDPI1")
-ONDRIX_ITEM(kShowFilename, "Showfilenameontitlebar1")
-ONDRIX_ITEM(kSavePosition, "Savewindowsposition1")
-ONDRIX_ITEM(kSaveWidth, "Autosavewindowwidth1")
-ONDRIX_ITEM(kSaveStyle, "Autosavewindowsizenormalorminibar1")
-ONDRIX_ITEM(kApplyMiniOnly, "Applytominiformonly1")
-ONDRIX_ITEM(kAutoPaste, "Autopastechecksumfromclipboard1")
-ONDRIX_ITEM(kSaveLastType, "Savedefaultchecksum1")
-ONDRIX_ITEM(kEscCloses, "EnableESCkeytocloseapplication1")
-ONDRIX_ITEM(kStayOnTop, "Enablestayontop1")
-ONDRIX_ITEM(kUppercase, "Showuppercasechecksums1")
-ONDRIX_ITEM(kAutocalcType, "Autocalculatewhenchecksumtypechanged1")
-ONDRIX_ITEM(kAutocalcDrop, "Autocalculatewhenfiledropped1")
-ONDRIX_ITEM(kFlash, "Flashtaskbarwhencalculationcompleted1")
-ONDRIX_ITEM(kShellIntegration, "EnableWindowsshellintegration1")
-ONDRIX_ITEM(kSnap, "Snaptoedge1")
-ONDRIX_ITEM(kBold, "Useboldfont1")
-ONDRIX_ITEM(kLogToFile, "Enable1")
-ONDRIX_ITEM(kLogFullPath, "Storefullpath1")
-ONDRIX_ITEM(kLogAsterix, "Windowsformataddasterixtofilepath1")
-ONDRIX_ITEM(kSaveAsterix, "Savetofileasbinaryformataddasterixtofilename1")
-ONDRIX_ITEM(kSaveFullPath, "Usefullpathwhensavingcreatingchecksumfile1")
-ONDRIX_ITEM(kIniHidden, "Makeinifilehidden1")
-ONDRIX_ITEM(kIniSystem, "Makeinifilesystem1")
-ONDRIX_ITEM(kHistoryHidden, "MakehistoryfileashiddenH1")
-ONDRIX_ITEM(kHistorySystem, "MakehistoryfileassystemS1")
-ONDRIX_ITEM(kOldVersion, "Enablewarningifprogramisolderthat2monthsrecommended1")
-ONDRIX_ITEM(kTimeElapsed, "Displaytimeelapsedandcalculatestateinbottombaroftheform1")
-ONDRIX_ITEM(kCheckForUpdate, "Checkforupdate1")
-ONDRIX_ITEM(kColorBackground, "Selectforbackground1")
-ONDRIX_ITEM(kColorEdit, "Selectforeditboxes1")
-ONDRIX_ITEM(kColorText, "exteditfields1")
-ONDRIX_ITEM(kSetFocus, "Setfocuswhelfiledroppedonthisform1")
-#undef ONDRIX_ITEM
-
-constexpr std::array<sv, 10> kTransparencyItems = {
-    "Disable1", "N101", "N201", "N301", "N401", "N501", "N601", "N701", "N801", "N901"};
-constexpr std::array<sv, 13> kDefaultActionItems = {
-    "Nocalculate1", "Askforchecksumtypetocalculate1", "MD41", "MD51", "SHA11",
-    "SHA2561", "SHA3841", "SHA5121", "RIPEMD1281", "RIPEMD1601",
-    "HAVAL2561", "IGER1921", "CRC321"};
-constexpr std::array<sv, 6> kPriorityItems = {
-    "REALTIMEPRIORITYCLASS1", "HIGHPRIORITYCLASS1", "ABOVENORMALPRIORITYCLASS1",
-    "NORMALPRIORITYCLASS1", "BELOWNORMALPRIORITYCLASS1", "IDLEPRIORITYCLASS1"};
-
-constexpr std::span<const sv> kNoItems{};
-
 const std::array<SettingKeyInfo, kSettingKeyCount> kKeys = {{
-    {K::Caption_bar_visible, "Caption_bar_visible", T::Integer, D::Text, "1", kShowcaptionbar},
-    {K::Hide_to_tray_on_close, "Hide_to_tray_on_close", T::Boolean, D::Text, "0", kHidetotray},
-    {K::DisableFormScaling, "DisableFormScaling", T::Boolean, D::Text, "0", kDisableScaling},
-    {K::ShowFilenameOnTitleBar, "ShowFilenameOnTitleBar", T::Boolean, D::Text, "1", kShowFilename},
-    {K::SavePosition, "SavePosition", T::Boolean, D::Text, "0", kSavePosition},
-    {K::SaveWidth, "SaveWidth", T::Boolean, D::Text, "0", kSaveWidth},
-    {K::SaveStyle, "SaveStyle", T::Boolean, D::Text, "0", kSaveStyle},
-    {K::Width, "Width", T::Integer, D::NormalMinWidth, "", kNoItems},
-    {K::Left, "Left", T::Integer, D::CentredLeft, "", kNoItems},
-    {K::Top, "Top", T::Integer, D::CentredTop, "", kNoItems},
-    {K::Miniform, "Miniform", T::Integer, D::Text, "-1", kNoItems},
-    {K::Transparency_value, "Transparency_value", T::Integer, D::Text, "255", kTransparencyItems},
-    {K::Transparency_Only_For_Miniform, "Transparency_Only_For_Miniform", T::Integer, D::Text, "1",
-     kApplyMiniOnly},
-    {K::AutoPasteChecksumFromClipboard, "AutoPasteChecksumFromClipboard", T::Boolean, D::Text, "0",
-     kAutoPaste},
-    {K::SaveLastChecksumType, "SaveLastChecksumType", T::Boolean, D::Text, "0", kSaveLastType},
-    {K::DefaultChecksum, "DefaultChecksum", T::String, D::Text, "MD5", kNoItems},
-    {K::EscapeClosesApplication, "EscapeClosesApplication", T::Boolean, D::Text, "0", kEscCloses},
-    {K::StayOnTop, "StayOnTop", T::Boolean, D::Text, "1", kStayOnTop},
-    {K::ShowUppercaseChecksum, "ShowUppercaseChecksum", T::Boolean, D::Text, "0", kUppercase},
+    {K::Caption_bar_visible, "Caption_bar_visible", T::Integer, D::Text, "1"},
+    {K::Hide_to_tray_on_close, "Hide_to_tray_on_close", T::Boolean, D::Text, "0"},
+    {K::DisableFormScaling, "DisableFormScaling", T::Boolean, D::Text, "0"},
+    {K::ShowFilenameOnTitleBar, "ShowFilenameOnTitleBar", T::Boolean, D::Text, "1"},
+    {K::SavePosition, "SavePosition", T::Boolean, D::Text, "0"},
+    {K::SaveWidth, "SaveWidth", T::Boolean, D::Text, "0"},
+    {K::SaveStyle, "SaveStyle", T::Boolean, D::Text, "0"},
+    {K::Width, "Width", T::Integer, D::NormalMinWidth, ""},
+    {K::Left, "Left", T::Integer, D::CentredLeft, ""},
+    {K::Top, "Top", T::Integer, D::CentredTop, ""},
+    {K::Miniform, "Miniform", T::Integer, D::Text, "-1"},
+    {K::Transparency_value, "Transparency_value", T::Integer, D::Text, "255"},
+    {K::Transparency_Only_For_Miniform, "Transparency_Only_For_Miniform", T::Integer, D::Text, "1"},
+    {K::AutoPasteChecksumFromClipboard, "AutoPasteChecksumFromClipboard", T::Boolean, D::Text, "0"},
+    {K::SaveLastChecksumType, "SaveLastChecksumType", T::Boolean, D::Text, "0"},
+    {K::DefaultChecksum, "DefaultChecksum", T::String, D::Text, "MD5"},
+    {K::EscapeClosesApplication, "EscapeClosesApplication", T::Boolean, D::Text, "0"},
+    {K::StayOnTop, "StayOnTop", T::Boolean, D::Text, "1"},
+    {K::ShowUppercaseChecksum, "ShowUppercaseChecksum", T::Boolean, D::Text, "0"},
     {K::AutocalculateWhenChecksumTypeChanged, "AutocalculateWhenChecksumTypeChanged", T::Boolean,
-     D::Text, "1", kAutocalcType},
-    {K::AutocalculateWhenFileDropped, "AutocalculateWhenFileDropped", T::Boolean, D::Text, "1",
-     kAutocalcDrop},
-    {K::FlashWindowWhenCompleted, "FlashWindowWhenCompleted", T::Boolean, D::Text, "0", kFlash},
-    {K::ShellIntegration, "ShellIntegration", T::Boolean, D::Text, "0", kShellIntegration},
-    {K::ShellDefaultAction, "ShellDefaultAction", T::String, D::Text, "MD5", kDefaultActionItems},
-    {K::SnapToEdge, "SnapToEdge", T::Boolean, D::Text, "1", kSnap},
-    {K::UseBoldFont, "UseBoldFont", T::Boolean, D::Text, "0", kBold},
-    {K::LogToFile, "LogToFile", T::Boolean, D::Text, "0", kLogToFile},
-    {K::SaveFullPathInLogFile, "SaveFullPathInLogFile", T::Boolean, D::Text, "0", kLogFullPath},
-    {K::AddAsterixToLogFile, "AddAsterixToLogFile", T::Boolean, D::Text, "1", kLogAsterix},
-    {K::AddAsterixWhenSavedToFile, "AddAsterixWhenSavedToFile", T::Boolean, D::Text, "1",
-     kSaveAsterix},
-    {K::FullPathInSaveToFile, "FullPathInSaveToFile", T::Boolean, D::Text, "0", kSaveFullPath},
-    {K::MakeIniFileHidden, "MakeIniFileHidden", T::Boolean, D::Text, "0", kIniHidden},
-    {K::MakeIniFileSystem, "MakeIniFileSystem", T::Boolean, D::Text, "0", kIniSystem},
-    {K::MakeHistoryFileHidden, "MakeHistoryFileHidden", T::Boolean, D::Text, "0", kHistoryHidden},
-    {K::MakeHistoryFileSystem, "MakeHistoryFileSystem", T::Boolean, D::Text, "0", kHistorySystem},
-    {K::EnableOldVersionWarning, "EnableOldVersionWarning", T::Boolean, D::Text, "1", kOldVersion},
-    {K::DisplayTimeElapsedOnStatusBar, "DisplayTimeElapsedOnStatusBar", T::Boolean, D::Text, "0",
-     kTimeElapsed},
-    {K::CheckForUpdate, "CheckForUpdate", T::Boolean, D::Text, "1", kCheckForUpdate},
-    {K::LastUpdateCheck, "LastUpdateCheck", T::Date, D::Text, "2009-01-01", kNoItems},
-    {K::Color_for_background, "Color_for_background", T::Colour, D::Text, "clbtnface",
-     kColorBackground},
-    {K::Color_for_edit_controls, "Color_for_edit_controls", T::Colour, D::Text, "clwindow",
-     kColorEdit},
+     D::Text, "1"},
+    {K::AutocalculateWhenFileDropped, "AutocalculateWhenFileDropped", T::Boolean, D::Text, "1"},
+    {K::FlashWindowWhenCompleted, "FlashWindowWhenCompleted", T::Boolean, D::Text, "0"},
+    {K::ShellIntegration, "ShellIntegration", T::Boolean, D::Text, "0"},
+    {K::ShellDefaultAction, "ShellDefaultAction", T::String, D::Text, "MD5"},
+    {K::SnapToEdge, "SnapToEdge", T::Boolean, D::Text, "1"},
+    {K::UseBoldFont, "UseBoldFont", T::Boolean, D::Text, "0"},
+    {K::LogToFile, "LogToFile", T::Boolean, D::Text, "0"},
+    {K::SaveFullPathInLogFile, "SaveFullPathInLogFile", T::Boolean, D::Text, "0"},
+    {K::AddAsterixToLogFile, "AddAsterixToLogFile", T::Boolean, D::Text, "1"},
+    {K::AddAsterixWhenSavedToFile, "AddAsterixWhenSavedToFile", T::Boolean, D::Text, "1"},
+    {K::FullPathInSaveToFile, "FullPathInSaveToFile", T::Boolean, D::Text, "0"},
+    {K::MakeIniFileHidden, "MakeIniFileHidden", T::Boolean, D::Text, "0"},
+    {K::MakeIniFileSystem, "MakeIniFileSystem", T::Boolean, D::Text, "0"},
+    {K::MakeHistoryFileHidden, "MakeHistoryFileHidden", T::Boolean, D::Text, "0"},
+    {K::MakeHistoryFileSystem, "MakeHistoryFileSystem", T::Boolean, D::Text, "0"},
+    {K::EnableOldVersionWarning, "EnableOldVersionWarning", T::Boolean, D::Text, "1"},
+    {K::DisplayTimeElapsedOnStatusBar, "DisplayTimeElapsedOnStatusBar", T::Boolean, D::Text, "0"},
+    {K::CheckForUpdate, "CheckForUpdate", T::Boolean, D::Text, "1"},
+    {K::LastUpdateCheck, "LastUpdateCheck", T::Date, D::Text, "2009-01-01"},
+    {K::Color_for_background, "Color_for_background", T::Colour, D::Text, "clbtnface"},
+    {K::Color_for_edit_controls, "Color_for_edit_controls", T::Colour, D::Text, "clwindow"},
     {K::Color_for_fonts_in_edit_controls, "Color_for_fonts_in_edit_controls", T::Colour, D::Text,
-     "clWindowText", kColorText},
-    {K::SetFocusWhenFileDroppedOnForm, "SetFocusWhenFileDroppedOnForm", T::Boolean, D::Text, "0",
-     kSetFocus},
-    {K::ApplicationThreadLevel, "ApplicationThreadLevel", T::Integer, D::Text, "32",
-     kPriorityItems},
-    {K::UpdateCount, "UpdateCount", T::Integer, D::None, "", kNoItems},
-    {K::Param1, "Param1", T::Integer, D::Text, "1", kNoItems},
-    {K::Param2, "Param2", T::Integer, D::Text, "0", kNoItems},
+     "clWindowText"},
+    {K::SetFocusWhenFileDroppedOnForm, "SetFocusWhenFileDroppedOnForm", T::Boolean, D::Text, "0"},
+    {K::ApplicationThreadLevel, "ApplicationThreadLevel", T::Integer, D::Text, "32"},
+    {K::UpdateCount, "UpdateCount", T::Integer, D::None, ""},
+    {K::Param1, "Param1", T::Integer, D::Text, "1"},
+    {K::Param2, "Param2", T::Integer, D::Text, "0"},
     {K::Context_Menu_Last_Used_Checksum_Type, "Context_Menu_Last_Used_Checksum_Type", T::String,
-     D::Text, "MD5", kNoItems},
+     D::Text, "MD5"},
 }};
 
 using G = SettingsGroup;

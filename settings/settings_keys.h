@@ -90,9 +90,6 @@ struct SettingKeyInfo {
   SettingType type;
   DefaultKind default_kind;
   std::string_view default_text;  // meaningful for DefaultKind::Text only
-  // Component names of the menu items whose ticks mirror the key; empty when
-  // the key mirrors window state (geometry, mode, colours) or nothing.
-  std::span<const std::string_view> items;
 };
 
 // All keys in table order.

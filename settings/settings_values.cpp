@@ -117,48 +117,30 @@ const std::array<ColorName, kColorNameCount> kColorNames = {{
 constexpr int kLastSystemColorIndex = 30;
 
 const std::array<TransparencyLevel, 10> kLevels = {{
-    {"Disable1", "Disable", 255},
-    {"N901", "90%", 225},
-    {"N801", "80%", 200},
-    {"N701", "70%", 175},
-    {"N601", "60%", 150},
-    {"N501", "50%", 125},
-    {"N401", "40%", 100},
-    {"N301", "30%", 75},
-    {"N201", "20%", 50},
-    {"N101", "10%", 25},
+    {255}, {225}, {200}, {175}, {150}, {125}, {100}, {75}, {50}, {25},
 }};
 
-const std::array<PriorityItem, 6> kPriorities = {{
-    {"REALTIMEPRIORITYCLASS1", "REALTIME_PRIORITY_CLASS    (for 2000/XP only)", 256},
-    {"HIGHPRIORITYCLASS1", "HIGH_PRIORITY_CLASS", 128},
-    {"ABOVENORMALPRIORITYCLASS1", "ABOVE_NORMAL_PRIORITY_CLASS", 32768},
-    {"NORMALPRIORITYCLASS1", "NORMAL_PRIORITY_CLASS         (default)", 32},
-    {"BELOWNORMALPRIORITYCLASS1", "BELOW_NORMAL_PRIORITY_CLASS", 16384},
-    {"IDLEPRIORITYCLASS1", "IDLE_PRIORITY_CLASS", 64},
-}};
+// Real-time, high, above normal, normal, below normal, idle.
+const std::array<PriorityItem, 6> kPriorities = {{{256}, {128}, {32768}, {32}, {16384}, {64}}};
 
-DefaultActionItem TypeAction(std::string_view item, std::string_view caption, ChecksumType type) {
-  return {item, caption, TypeInfo(type).display_name, type};
-}
+DefaultActionItem TypeAction(ChecksumType type) { return {TypeInfo(type).display_name, type}; }
 
 const std::array<DefaultActionItem, 13>& ActionTable() {
   using CT = ChecksumType;
   static const std::array<DefaultActionItem, 13> table = {{
-      {"Nocalculate1", "No calculate, just select file", kNoCalculateText, std::nullopt},
-      {"Askforchecksumtypetocalculate1", "Ask for checksum type to calculate", kAskText,
-       std::nullopt},
-      TypeAction("MD41", "MD4", CT::MD4),
-      TypeAction("MD51", "MD5", CT::MD5),
-      TypeAction("SHA11", "SHA1", CT::SHA1),
-      TypeAction("SHA2561", "SHA-256", CT::SHA256),
-      TypeAction("SHA3841", "SHA-384", CT::SHA384),
-      TypeAction("SHA5121", "SHA-512", CT::SHA512),
-      TypeAction("RIPEMD1281", "RIPEMD-128", CT::RIPEMD128),
-      TypeAction("RIPEMD1601", "RIPEMD-160", CT::RIPEMD160),
-      TypeAction("HAVAL2561", "HAVAL 256", CT::HAVAL),
-      TypeAction("IGER1921", "TIGER 192", CT::TIGER),
-      TypeAction("CRC321", "CRC32", CT::CRC32),
+      {kNoCalculateText, std::nullopt},
+      {kAskText, std::nullopt},
+      TypeAction(CT::MD4),
+      TypeAction(CT::MD5),
+      TypeAction(CT::SHA1),
+      TypeAction(CT::SHA256),
+      TypeAction(CT::SHA384),
+      TypeAction(CT::SHA512),
+      TypeAction(CT::RIPEMD128),
+      TypeAction(CT::RIPEMD160),
+      TypeAction(CT::HAVAL),
+      TypeAction(CT::TIGER),
+      TypeAction(CT::CRC32),
   }};
   return table;
 }
@@ -351,12 +333,12 @@ Opacity OpacityFor(int value, bool apply_to_mini_only, bool mini_mode) {
   return {true, AlphaFromStored(value)};
 }
 
-int TransparencyValueToStore(const IsTicked& ticked, int value_in_use) {
+int TransparencyValueToStore(const IsValueTicked& ticked, int value_in_use) {
   int value = value_in_use;
-  // The table lists opacity_off_item_ first and 90% ... 10% after it; the writer walks
-  // 10% upwards and ends with opacity_off_item_.
+  // The table lists off first and 90% ... 10% after it; the writer walks 10%
+  // upwards and ends with off.
   for (auto it = kLevels.rbegin(); it != kLevels.rend(); ++it)
-    if (ticked(it->item)) value = it->value;
+    if (ticked(it->value)) value = it->value;
   return value;
 }
 
@@ -370,10 +352,10 @@ const PriorityItem* PriorityItemForValue(int value) {
   return nullptr;
 }
 
-int PriorityValueToStore(const IsTicked& ticked) {
+int PriorityValueToStore(const IsValueTicked& ticked) {
   int value = kNormalPriorityValue;
   for (const auto& row : kPriorities)
-    if (ticked(row.item)) value = row.value;
+    if (ticked(row.value)) value = row.value;
   return value;
 }
 
@@ -389,13 +371,13 @@ const DefaultActionItem* DefaultActionItemFor(std::string_view stored_text) {
   return nullptr;
 }
 
-std::string_view DefaultActionTextToStore(const IsTicked& ticked) {
+std::string_view DefaultActionTextToStore(const IsTextTicked& ticked) {
   const auto& table = ActionTable();
   std::string_view text;
-  if (ticked(table[0].item)) text = table[0].stored_text;
+  if (ticked(table[0].stored_text)) text = table[0].stored_text;
   for (std::size_t i = 2; i < table.size(); ++i)
-    if (ticked(table[i].item)) text = table[i].stored_text;
-  if (ticked(table[1].item)) text = table[1].stored_text;
+    if (ticked(table[i].stored_text)) text = table[i].stored_text;
+  if (ticked(table[1].stored_text)) text = table[1].stored_text;
   return text;
 }
 

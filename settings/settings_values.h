@@ -118,17 +118,15 @@ int CentredOrigin(int work_area_extent, int window_extent);
 inline constexpr int kOpaqueValue = 255;
 
 struct TransparencyLevel {
-  std::string_view item;
-  std::string_view caption;
   int value;
 };
 
-// opacity_off_item_ (255), opacity90_item_ (225) ... opacity10_item_ (25), as the menu lists them.
+// Off (255), 90% (225) ... 10% (25), in the order the menu lists them.
 const std::array<TransparencyLevel, 10>& TransparencyLevels();
 
 // The alpha of a stored Transparency_value: its low 8 bits.
 std::uint8_t AlphaFromStored(int value);
-// The level item whose value is exactly `value`; null for any other value.
+// The level whose value is exactly `value`; null for any other value.
 const TransparencyLevel* LevelItemForValue(int value);
 
 struct Opacity {
@@ -143,36 +141,33 @@ struct Opacity {
 // only a hand-edited one) is drawn opaque rather than invisible.
 Opacity OpacityFor(int value, bool apply_to_mini_only, bool mini_mode);
 
-// Asks whether the menu item of that component name is ticked.
-using IsTicked = std::function<bool(std::string_view item)>;
+// Asks whether the menu's choice that stands for this stored value is ticked.
+using IsValueTicked = std::function<bool(int value)>;
+using IsTextTicked = std::function<bool(std::string_view stored_text)>;
 
-// Transparency_value to write: the ticked level, taken 10% ... 90% then
-// opacity_off_item_ with the last ticked winning; `value_in_use` when none is ticked
-// (only a hand-edited value leaves every level unticked).
-int TransparencyValueToStore(const IsTicked& ticked, int value_in_use);
+// Transparency_value to write: the ticked level, taken 10% ... 90% then off
+// with the last ticked winning; `value_in_use` when none is ticked (only a
+// hand-edited value leaves every level unticked).
+int TransparencyValueToStore(const IsValueTicked& ticked, int value_in_use);
 
 // ---- Process priority --------------------------------------------------
 
 inline constexpr int kNormalPriorityValue = 32;
 
 struct PriorityItem {
-  std::string_view item;
-  std::string_view caption;
   int value;  // the Win32 priority class, also the stored value
 };
 
 // Real-time, high, above normal, normal, below normal, idle.
 const std::array<PriorityItem, 6>& PriorityItems();
 const PriorityItem* PriorityItemForValue(int value);
-// ApplicationThreadLevel to write: the last ticked item in the order above;
+// ApplicationThreadLevel to write: the last ticked class in the order above;
 // 32 (normal) when none is ticked.
-int PriorityValueToStore(const IsTicked& ticked);
+int PriorityValueToStore(const IsValueTicked& ticked);
 
 // ---- Default action for starts with a file argument --------------------
 
 struct DefaultActionItem {
-  std::string_view item;
-  std::string_view caption;
   std::string_view stored_text;
   std::optional<ChecksumType> type;  // empty for "nocalculate" and "ask"
 };
@@ -180,14 +175,14 @@ struct DefaultActionItem {
 inline constexpr std::string_view kNoCalculateText = "nocalculate";
 inline constexpr std::string_view kAskText = "ask";
 
-// Menu order: action_none_item_, action_ask_item_, then the eleven
-// type items action_md4_item_ ... action_crc32_item_ in the type selector's order.
+// Menu order: no calculation, ask, then the eleven types in the type
+// selector's order.
 const std::array<DefaultActionItem, 13>& DefaultActionItems();
-// Empty text and "nocalculate" give action_none_item_, "ask" the ask item, a
-// display name its type's item; exact and case-sensitive, null otherwise.
+// Empty text and "nocalculate" give no calculation, "ask" the ask action, a
+// display name its type's action; exact and case-sensitive, null otherwise.
 const DefaultActionItem* DefaultActionItemFor(std::string_view stored_text);
-// ShellDefaultAction to write: the ticked item's text, taken "nocalculate",
+// ShellDefaultAction to write: the ticked action's text, taken "nocalculate",
 // the eleven types, "ask" with the last ticked winning; empty when none.
-std::string_view DefaultActionTextToStore(const IsTicked& ticked);
+std::string_view DefaultActionTextToStore(const IsTextTicked& ticked);
 
 }  // namespace ondrix

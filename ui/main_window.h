@@ -192,9 +192,10 @@ class MainWindow;
 
 // One row of a menu table. Entries nest by depth: a submenu is followed by
 // its entries one level deeper. Separators have no item. An option's row is
-// the whole option: the key its tick mirrors (ticked from the settings file
-// at start, written back by its group), how a click changes the tick, what
-// applies the change and when.
+// the whole option: the item, its caption, the key its tick mirrors and how
+// the stored value maps to the tick (ticked from the settings file at start,
+// written back by its group), how a click changes the tick, what applies the
+// change and when.
 struct MenuEntry {
   enum Kind { Item, Separator, Submenu };
   // What a click on the item does.
@@ -212,6 +213,14 @@ struct MenuEntry {
     // ticked while the settings file refuses writes.
     OnceStored,
   };
+  // How the stored value of `key` and the tick map to each other.
+  enum class Mirror {
+    None,    // the tick mirrors no key
+    OnOff,   // any non-zero integer ticks; written as 1 or 0
+    One,     // only exactly 1 ticks; written as 1 or 0
+    Choice,  // one of a radio group: ticked while the key holds `value` (an
+             // integer key) or `text` (a text key); the ticked choice is stored
+  };
   Kind kind = Item;
   int depth = 0;
   MenuItem MainWindow::*item = nullptr;  // null for separators
@@ -223,6 +232,9 @@ struct MenuEntry {
   bool enabled = true;
   Action action = Action::Command;
   std::optional<SettingKey> key;  // the key the tick mirrors, if any
+  Mirror mirror = Mirror::None;
+  std::int32_t value = 0;  // a Choice of an integer key: the value it stands for
+  std::string_view text;   // a Choice of a text key: the text it stands for
   SettingsGroup group = SettingsGroup::Caption_bar_visible;  // written by Toggle and Choose items
   void (MainWindow::*apply)() = nullptr;  // applies a Toggle or Choose item's new tick
   Applies applies = Applies::BeforeWrite;
@@ -302,8 +314,9 @@ class MainWindow : public win::Form {
   win::RadioButton* Selector(int n);  // type_selector<n>_, 1..11
 
   // ---- menu items (options menu options_menu_) --------------------------------
-  // Each member is named for its role; the second argument is its component
-  // name, which the menu tables and the settings key table know it by.
+  // Each member is named for its role; the second argument is its designer's
+  // name, kept for older notes and test messages. The menu tables name the
+  // members themselves.
   ONDRIX_MENU_ITEM(save_position_item_, "Savewindowsposition1");
   ONDRIX_MENU_ITEM(save_width_item_, "Autosavewindowwidth1");
   ONDRIX_MENU_ITEM(save_mode_item_, "Autosavewindowsizenormalorminibar1");
@@ -396,12 +409,9 @@ class MainWindow : public win::Form {
 
   win::PopupMenu options_menu_, help_menu_, tray_menu_;
 
-  // Every item of the three menus, found by component name (null when no
-  // item has that name).
-  MenuItem* FindMenuItem(std::string_view name);
-  // Runs the click handler of the entry with that component name, as a click
-  // on it would. False when there is none.
-  bool ClickMenuItem(std::string_view name);
+  // Runs the click handler of the item's entry, as a click on it would.
+  // False when the item is disabled or in no menu.
+  bool ClickMenuItem(MenuItem& item);
   // Runs an option entry as a click on it would (F3, Ctrl+U, Ctrl+T).
   void ClickOption(MenuItem& item);
 
@@ -591,8 +601,28 @@ class MainWindow : public win::Form {
   bool SaveSettingGroup(SettingsGroup group);
   GroupTexts GroupValues(SettingsGroup group) const;
   bool SettingsFileWritable() const;
-  // The item whose tick mirrors `key`; null when no row names the key.
-  const MenuItem* ItemMirroring(SettingKey key) const;
+  // The steps of LoadSettings, in their order.
+  void LoadTicks();
+  void LoadCaptionBar();
+  void LoadScreenScale();
+  void LoadGeometry();
+  void LoadLayout();
+  void LoadTransparency();
+  void LoadLastChecksumType();
+  void LoadStayOnTop();
+  void LoadShellIntegration();
+  void LoadUpdateCheck();
+  void LoadColours();
+  void LoadPriority();
+  // Whether the stored value of the row's key ticks the row.
+  bool StoredValueTicks(const MenuEntry& row) const;
+  // The text a key is written as: from the ticks of the rows that mirror it,
+  // or from the window's state; nothing for a key left out this time.
+  std::optional<std::string> TickText(SettingKey key) const;
+  std::optional<std::string> StateText(SettingKey key) const;
+  // Whether the Choice row of `key` that stands for this value is ticked.
+  bool ChoiceTicked(SettingKey key, std::int32_t value) const;
+  bool ChoiceTicked(SettingKey key, std::string_view text) const;
 
   // ---- keys and mouse (main_window_keys.cpp) ----------------------------------------------
   void RemovePendingChar();

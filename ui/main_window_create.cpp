@@ -319,19 +319,11 @@ void MainWindow::BuildMenus() {
   }
 }
 
-MenuItem* MainWindow::FindMenuItem(std::string_view name) {
-  for (MenuItem* item : all_items_) {
-    if (item->Name() == name) return item;
-  }
-  return nullptr;
-}
-
-bool MainWindow::ClickMenuItem(std::string_view name) {
-  MenuItem* item = FindMenuItem(name);
-  if (item == nullptr || item->Menu() == nullptr) return false;
+bool MainWindow::ClickMenuItem(MenuItem& item) {
+  if (item.Menu() == nullptr) return false;
   // Guarded as the message that a real click arrives in would be.
   bool invoked = false;
-  const bool finished = win::Guard([&] { invoked = item->Menu()->Invoke(item->Command()); });
+  const bool finished = win::Guard([&] { invoked = item.Menu()->Invoke(item.Command()); });
   return invoked || !finished;  // a click that failed was run all the same
 }
 

@@ -126,9 +126,7 @@ void MainWindow::ProcessFirstArgument() {
   if (action_none_item_.Checked()) return;
   if (PendingChosenType.empty() && action_ask_item_.Checked()) return;
   for (const DefaultActionItem& action : DefaultActionItems()) {
-    if (!action.type) continue;
-    const MenuItem* item = FindMenuItem(action.item);
-    if (item == nullptr || !item->Checked()) continue;
+    if (!action.type || !ChoiceTicked(SettingKey::ShellDefaultAction, action.stored_text)) continue;
     type_list_.SelectText(Utf8ToWide(TypeInfo(*action.type).display_name));
     OnTypeListChange(false);
     break;

@@ -186,12 +186,8 @@ void MainWindow::SetAlphaBlend(bool blend, std::uint8_t alpha) {
 // The marked level's value; while none is marked (a hand-edited value), the
 // value loaded at start.
 int MainWindow::OpacityValue() const {
-  auto* self = const_cast<MainWindow*>(this);
   return TransparencyValueToStore(
-      [self](std::string_view name) {
-        const MenuItem* item = self->FindMenuItem(name);
-        return item != nullptr && item->Checked();
-      },
+      [this](std::int32_t value) { return ChoiceTicked(SettingKey::Transparency_value, value); },
       StoredTransparencyValue);
 }
 
@@ -237,9 +233,9 @@ void MainWindow::ApplyHistoryChoice() {
 // ---- process priority --------------------------------------------------------------------
 
 void MainWindow::ApplyProcessPriority() {
-  for (const PriorityItem& priority : PriorityItems()) {
-    if (FindMenuItem(priority.item)->Checked()) {
-      ::SetPriorityClass(::GetCurrentProcess(), static_cast<DWORD>(priority.value));
+  for (const MenuEntry& row : OptionsMenuTable()) {
+    if (row.key == SettingKey::ApplicationThreadLevel && (this->*row.item).Checked()) {
+      ::SetPriorityClass(::GetCurrentProcess(), static_cast<DWORD>(row.value));
     }
   }
 }

@@ -9,56 +9,94 @@
 #include "ui/main_window.h"
 
 namespace ondrix::ui {
-namespace {
 
-bool IsOne(std::int32_t value) { return value == 1; }
+using K = SettingKey;
 
-}  // namespace
-
-// The ticks of the option rows whose keys are plain on/off values come
-// first, straight from their rows. Then every step reads its keys with the
-// table's defaults and applies them before the next one, so a later step
-// sees the window the earlier ones made.
+// Every tick comes first, straight from its row; nothing reads a tick before
+// the step that applies it. Then the steps run in this order: each reads its
+// keys with the table's defaults and applies them before the next one, so a
+// later step sees the window the earlier ones made.
 void MainWindow::LoadSettings() {
-  using K = SettingKey;
-  const IniFile& ini = ini_;
-  for (const MenuEntry& entry : OptionsMenuTable()) {
-    if (entry.key && KeyInfo(*entry.key).type == SettingType::Boolean) {
-      (this->*entry.item).SetChecked(ini.ReadBool(*entry.key));
-    }
-  }
+  LoadTicks();
+  LoadCaptionBar();
+  LoadScreenScale();
+  LoadGeometry();
+  LoadLayout();
+  LoadTransparency();
+  LoadLastChecksumType();
+  LoadStayOnTop();
+  LoadShellIntegration();
+  ApplyBoldFont();
+  ApplyHistoryChoice();
+  LoadUpdateCheck();
+  LoadColours();
+  LoadPriority();
+}
 
-  // The caption bar: shown only for exactly 1.
-  const bool caption = IsOne(ini.ReadInt(K::Caption_bar_visible));
-  SetCaptionBar(caption);
-  caption_bar_item_.SetChecked(caption);
-  // The widgets' design sizes, at 96 DPI when form scaling is off.
+// ---- ticks from their rows ---------------------------------------------------------
+
+bool MainWindow::StoredValueTicks(const MenuEntry& row) const {
+  const SettingKey key = *row.key;
+  switch (row.mirror) {
+    case MenuEntry::Mirror::OnOff:
+      return ini_.ReadBool(key);
+    case MenuEntry::Mirror::One:
+      return ini_.ReadInt(key) == 1;
+    case MenuEntry::Mirror::Choice:
+      if (KeyInfo(key).type == SettingType::String) {
+        // The default action, whose empty value means no calculation.
+        const DefaultActionItem* action = DefaultActionItemFor(ini_.ReadString(key));
+        return action != nullptr && action->stored_text == row.text;
+      }
+      return ini_.ReadInt(key) == row.value;
+    case MenuEntry::Mirror::None:
+      break;
+  }
+  return false;
+}
+
+void MainWindow::LoadTicks() {
+  for (const MenuEntry& row : OptionsMenuTable()) {
+    if (row.key) (this->*row.item).SetChecked(StoredValueTicks(row));
+  }
+}
+
+// ---- the steps -------------------------------------------------------------------------
+
+// The caption bar as ticked: shown only for exactly 1.
+void MainWindow::LoadCaptionBar() { SetCaptionBar(caption_bar_item_.Checked()); }
+
+// The widgets' design sizes, at 96 DPI when form scaling is off; the screen's
+// scale and the normal layout's width.
+void MainWindow::LoadScreenScale() {
   ApplyDesignSizes();
-  // The screen's scale and the normal layout's width.
   const int ppi = static_cast<int>(Dpi());
   DpiScale = DpiScaleFor(ppi);
   NormalMinWidth = NormalMinWidthFor(ppi);
-  // Width, Left and Top: applied whenever present; the autosave options only govern writing.
-  // A coordinate left to its default is centred again once the layout has
-  // given the window its real size: the design height is not the one shown.
-  {
-    RECT rc = FormRect();
-    const int width = ini.ReadInt(K::Width, NormalMinWidth);
-    ::SetWindowPos(Hwnd(), nullptr, 0, 0, width, rc.bottom - rc.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    constexpr std::int32_t kUnset = INT32_MIN;
-    const std::int32_t left = ini.ReadInt(K::Left, kUnset);
-    const std::int32_t top = ini.ReadInt(K::Top, kUnset);
-    centre_left_pending_ = left == kUnset;
-    centre_top_pending_ = top == kUnset;
-    rc = FormRect();
-    ::SetWindowPos(Hwnd(), nullptr, centre_left_pending_ ? rc.left : left, centre_top_pending_ ? rc.top : top,
-                   0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    CentreWhereDefaulted();
-  }
-  // The layout: normal, mini bar, or none for another stored value.
-  top_bar_.SetConstraints(win::SizeConstraints{.MaxHeight = TopBarMaxHeightFor(ppi)});
-  const std::int32_t miniform = ini.ReadInt(K::Miniform);
+}
+
+// Width, Left and Top: applied whenever present; the autosave options only govern writing.
+// A coordinate left to its default is centred again once the layout has
+// given the window its real size: the design height is not the one shown.
+void MainWindow::LoadGeometry() {
+  RECT rc = FormRect();
+  const int width = ini_.ReadInt(K::Width, NormalMinWidth);
+  ::SetWindowPos(Hwnd(), nullptr, 0, 0, width, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  constexpr std::int32_t kUnset = INT32_MIN;
+  const std::int32_t left = ini_.ReadInt(K::Left, kUnset);
+  const std::int32_t top = ini_.ReadInt(K::Top, kUnset);
+  centre_left_pending_ = left == kUnset;
+  centre_top_pending_ = top == kUnset;
+  rc = FormRect();
+  ::SetWindowPos(Hwnd(), nullptr, centre_left_pending_ ? rc.left : left, centre_top_pending_ ? rc.top : top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CentreWhereDefaulted();
+}
+
+// The layout: normal, mini bar, or none for another stored value.
+void MainWindow::LoadLayout() {
+  top_bar_.SetConstraints(win::SizeConstraints{.MaxHeight = TopBarMaxHeightFor(static_cast<int>(Dpi()))});
+  const std::int32_t miniform = ini_.ReadInt(K::Miniform);
   if (miniform == -1 || miniform == 0) {
     MiniMode = 0;
     ApplyNormalMode();
@@ -71,147 +109,160 @@ void MainWindow::LoadSettings() {
     CentreWhereDefaulted();
     centre_left_pending_ = centre_top_pending_ = false;
   }
-  // The transparency level whose value is stored; none for a hand-edited value.
-  for (const TransparencyLevel& level : TransparencyLevels()) FindMenuItem(level.item)->SetChecked(false);
-  const std::int32_t transparency = ini.ReadInt(K::Transparency_value);
+}
+
+// The value stored, which a hand-edited value (no level ticked) keeps in use.
+// The opacity by the rule of every later switch, so a stored value whose
+// alpha is 0 is drawn opaque here too instead of invisible and click-through.
+void MainWindow::LoadTransparency() {
+  const std::int32_t transparency = ini_.ReadInt(K::Transparency_value);
   StoredTransparencyValue = transparency;
-  if (transparency == kOpaqueValue) {
-    opacity_off_item_.SetChecked(true);
-  } else if (const TransparencyLevel* level = LevelItemForValue(transparency)) {
-    FindMenuItem(level->item)->SetChecked(true);
-  }
-  // The opacity, by the rule of every later switch, so a stored value whose alpha is
-  // 0 is drawn opaque here too instead of invisible and click-through.
-  opacity_mini_only_item_.SetChecked(IsOne(ini.ReadInt(K::Transparency_Only_For_Miniform)));
-  const Opacity opacity = OpacityFor(transparency, opacity_mini_only_item_.Checked(), miniform == 1);
+  const Opacity opacity = OpacityFor(transparency, opacity_mini_only_item_.Checked(), MiniMode == 1);
   SetAlphaBlend(opacity.blend, opacity.alpha);
-  // The last used checksum type: a stored type is shown without starting a calculation.
-  if (save_last_type_item_.Checked()) {
-    const std::string name = ini.ReadString(K::DefaultChecksum);
-    if (const ChecksumTypeInfo* type = name.empty() ? nullptr : FindTypeByDisplayName(name)) {
-      Selector(type->selector)->SetChecked(true);
-      type_list_.SetItemIndex(type->combo_index);
-    }
+}
+
+// The last used checksum type: a stored type is shown without starting a calculation.
+void MainWindow::LoadLastChecksumType() {
+  if (!save_last_type_item_.Checked()) return;
+  const std::string name = ini_.ReadString(K::DefaultChecksum);
+  if (const ChecksumTypeInfo* type = name.empty() ? nullptr : FindTypeByDisplayName(name)) {
+    Selector(type->selector)->SetChecked(true);
+    type_list_.SetItemIndex(type->combo_index);
   }
-  // Stay on top: topmost first, then as stored.
+}
+
+// Stay on top: topmost first, then as stored. The letter case follows.
+void MainWindow::LoadStayOnTop() {
   stay_on_top_item_.SetChecked(true);
   ApplyStayOnTop();
-  stay_on_top_item_.SetChecked(ini.ReadBool(K::StayOnTop));
+  stay_on_top_item_.SetChecked(ini_.ReadBool(K::StayOnTop));
   ApplyStayOnTop();
   ApplyUppercase();
-  // A verb found registered ticks the shell integration whatever is stored.
+}
+
+// A verb found registered ticks the shell integration whatever is stored.
+void MainWindow::LoadShellIntegration() {
   if (VerifyShellVerb()) shell_verb_item_.SetChecked(true);
-  // The default action for starts with a file.
-  if (const DefaultActionItem* action = DefaultActionItemFor(ini.ReadString(K::ShellDefaultAction))) {
-    FindMenuItem(action->item)->SetChecked(true);
-  }
-  ApplyBoldFont();
-  ApplyHistoryChoice();
-  // The scheduled update check: a week or more since the last check, in either direction, arms it.
+}
+
+// The scheduled update check: a week or more since the last check, in either direction, arms it.
+void MainWindow::LoadUpdateCheck() {
   if (update_check_item_.Checked()) {
     const SYSTEMTIME now = desktop_.LocalTime();
     const Date today{now.wYear, now.wMonth, now.wDay};
-    update_delay_timer_.SetEnabled(DaysBetween(ini.ReadDate(K::LastUpdateCheck), today) >= 7);
+    update_delay_timer_.SetEnabled(DaysBetween(ini_.ReadDate(K::LastUpdateCheck), today) >= 7);
   } else {
     update_delay_timer_.SetEnabled(false);
   }
-  // The colours, also as the colour dialogs' first choice.
-  BackgroundColor = BackgroundDialogColor = ini.ReadColor(K::Color_for_background);
-  EditColor = FieldDialogColor = ini.ReadColor(K::Color_for_edit_controls);
-  EditFontColor = FieldTextDialogColor = ini.ReadColor(K::Color_for_fonts_in_edit_controls);
-  ApplyColors();
-  // The priority class: with no item matching, the class requested at start stays.
-  if (const PriorityItem* priority = PriorityItemForValue(ini.ReadInt(K::ApplicationThreadLevel))) {
-    FindMenuItem(priority->item)->SetChecked(true);
-  }
-  ApplyProcessPriority();
 }
 
-// The texts of a group as the window holds them now.
+// The colours, also as the colour dialogs' first choice.
+void MainWindow::LoadColours() {
+  BackgroundColor = BackgroundDialogColor = ini_.ReadColor(K::Color_for_background);
+  EditColor = FieldDialogColor = ini_.ReadColor(K::Color_for_edit_controls);
+  EditFontColor = FieldTextDialogColor = ini_.ReadColor(K::Color_for_fonts_in_edit_controls);
+  ApplyColors();
+}
+
+// The priority class: with no item matching, the class requested at start stays.
+void MainWindow::LoadPriority() { ApplyProcessPriority(); }
+
+// ---- writing ------------------------------------------------------------------------------
+
+// The texts of a group as the window holds them now, in the group's order.
 GroupTexts MainWindow::GroupValues(SettingsGroup group) const {
-  using K = SettingKey;
-  auto* self = const_cast<MainWindow*>(this);
-  const IsTicked ticked = [self](std::string_view name) {
-    const MenuItem* item = self->FindMenuItem(name);
-    return item != nullptr && item->Checked();
-  };
-  const RECT rc = FormRect();
   GroupTexts texts;
   for (const GroupKey& entry : GroupInfo(group).keys) {
-    const SettingKeyInfo& info = KeyInfo(entry.key);
-    std::string text;
-    switch (entry.key) {
-      case K::Caption_bar_visible:
-        text = WriteInt(HasCaptionBar() ? 1 : 0);
-        break;
-      case K::Left:
-        if (!save_position_item_.Checked()) continue;
-        text = WriteInt(rc.left);
-        break;
-      case K::Top:
-        if (!save_position_item_.Checked()) continue;
-        text = WriteInt(rc.top);
-        break;
-      case K::Width:
-        if (!save_width_item_.Checked()) continue;
-        text = WriteInt(rc.right - rc.left);
-        break;
-      case K::Miniform:
-        if (!save_mode_item_.Checked()) continue;
-        text = WriteInt(MiniMode == 1 ? 1 : 0);
-        break;
-      case K::Transparency_value:
-        text = WriteInt(TransparencyValueToStore(ticked, StoredTransparencyValue));
-        break;
-      case K::Transparency_Only_For_Miniform:
-        text = WriteInt(opacity_mini_only_item_.Checked() ? 1 : 0);
-        break;
-      case K::DefaultChecksum:
-        if (!save_last_type_item_.Checked()) continue;
-        text = WideToUtf8(type_list_.ItemText(type_list_.ItemIndex()));
-        break;
-      case K::ShellDefaultAction:
-        text = std::string(DefaultActionTextToStore(ticked));
-        break;
-      case K::LastUpdateCheck: {
-        const SYSTEMTIME now = desktop_.LocalTime();
-        text = FormatDate(Date{now.wYear, now.wMonth, now.wDay});
-        break;
-      }
-      case K::UpdateCount:
-        continue;  // only the update check asks for it
-      case K::Color_for_background:
-        text = ColorToText(BackgroundColor);
-        break;
-      case K::Color_for_edit_controls:
-        text = ColorToText(EditColor);
-        break;
-      case K::Color_for_fonts_in_edit_controls:
-        text = ColorToText(EditFontColor);
-        break;
-      case K::ApplicationThreadLevel:
-        text = WriteInt(PriorityValueToStore(ticked));
-        break;
-      default: {
-        // A plain on/off key: the tick of the option row that names it.
-        const MenuItem* item = ItemMirroring(entry.key);
-        if (info.type != SettingType::Boolean || item == nullptr) {
-          throw std::logic_error("the window does not hold the value of " + std::string(info.name));
-        }
-        text = WriteBool(item->Checked());
-        break;
-      }
-    }
-    texts.emplace(entry.key, std::move(text));
+    std::optional<std::string> text = TickText(entry.key);
+    if (!text) text = StateText(entry.key);
+    if (text) texts.emplace(entry.key, std::move(*text));
   }
   return texts;
 }
 
-const MenuItem* MainWindow::ItemMirroring(SettingKey key) const {
-  for (const MenuEntry& entry : OptionsMenuTable()) {
-    if (entry.key == key) return &(this->*entry.item);
+bool MainWindow::ChoiceTicked(SettingKey key, std::int32_t value) const {
+  for (const MenuEntry& row : OptionsMenuTable()) {
+    if (row.key == key && row.mirror == MenuEntry::Mirror::Choice && row.value == value &&
+        (this->*row.item).Checked()) {
+      return true;
+    }
   }
-  return nullptr;
+  return false;
+}
+
+bool MainWindow::ChoiceTicked(SettingKey key, std::string_view text) const {
+  for (const MenuEntry& row : OptionsMenuTable()) {
+    if (row.key == key && row.mirror == MenuEntry::Mirror::Choice && row.text == text &&
+        (this->*row.item).Checked()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A key that option rows mirror: an on/off row writes its tick; a radio group
+// writes its ticked choice, by the rule of its key when none or several are
+// ticked. Nothing for a key no row mirrors.
+std::optional<std::string> MainWindow::TickText(SettingKey key) const {
+  const MenuEntry* mirroring = nullptr;
+  for (const MenuEntry& row : OptionsMenuTable()) {
+    if (row.key == key) {
+      mirroring = &row;
+      break;
+    }
+  }
+  if (mirroring == nullptr) return std::nullopt;
+  if (mirroring->mirror != MenuEntry::Mirror::Choice) return WriteBool((this->*mirroring->item).Checked());
+  const auto ticked = [this, key](std::int32_t value) { return ChoiceTicked(key, value); };
+  switch (key) {
+    case K::Transparency_value:
+      return WriteInt(TransparencyValueToStore(ticked, StoredTransparencyValue));
+    case K::ApplicationThreadLevel:
+      return WriteInt(PriorityValueToStore(ticked));
+    case K::ShellDefaultAction:
+      return std::string(
+          DefaultActionTextToStore([this, key](std::string_view text) { return ChoiceTicked(key, text); }));
+    default:
+      throw std::logic_error("no rule stores the choices of " + std::string(KeyInfo(key).name));
+  }
+}
+
+// A key that mirrors the window's state rather than a tick: geometry, mode,
+// the checksum type, the update check's date, the colours. Nothing for an
+// optional key left out this time.
+std::optional<std::string> MainWindow::StateText(SettingKey key) const {
+  const RECT rc = FormRect();
+  switch (key) {
+    case K::Left:
+      if (!save_position_item_.Checked()) return std::nullopt;
+      return WriteInt(rc.left);
+    case K::Top:
+      if (!save_position_item_.Checked()) return std::nullopt;
+      return WriteInt(rc.top);
+    case K::Width:
+      if (!save_width_item_.Checked()) return std::nullopt;
+      return WriteInt(rc.right - rc.left);
+    case K::Miniform:
+      if (!save_mode_item_.Checked()) return std::nullopt;
+      return WriteInt(MiniMode == 1 ? 1 : 0);
+    case K::DefaultChecksum:
+      if (!save_last_type_item_.Checked()) return std::nullopt;
+      return WideToUtf8(type_list_.ItemText(type_list_.ItemIndex()));
+    case K::LastUpdateCheck: {
+      const SYSTEMTIME now = desktop_.LocalTime();
+      return FormatDate(Date{now.wYear, now.wMonth, now.wDay});
+    }
+    case K::UpdateCount:
+      return std::nullopt;  // only the update check asks for it
+    case K::Color_for_background:
+      return ColorToText(BackgroundColor);
+    case K::Color_for_edit_controls:
+      return ColorToText(EditColor);
+    case K::Color_for_fonts_in_edit_controls:
+      return ColorToText(EditFontColor);
+    default:
+      throw std::logic_error("the window does not hold the value of " + std::string(KeyInfo(key).name));
+  }
 }
 
 // A write that fails after the gate passed throws ESettingsWrite; it ends

@@ -1,5 +1,5 @@
-// A menu item as the window's code names it: the component name of the form
-// designer bound to one entry of a table-driven popup menu. The tick is the
+// A menu item as the window's code names it, bound to one entry of a
+// table-driven popup menu. The tick is the
 // option itself (the settings file only mirrors it); it lives in the menu's
 // table, so the menu shows it whenever it opens.
 #pragma once
@@ -52,7 +52,7 @@ class MenuItem {
 
 }  // namespace ondrix::ui
 
-// Declares a menu item member and the component name it is known by in the
-// menu tables and the settings key table.
+// Declares a menu item member with its name in the form designer, which
+// older notes and test messages use; nothing looks an item up by it.
 #define ONDRIX_MENU_ITEM(member, component) \
   ::ondrix::ui::MenuItem member { component }

@@ -1,10 +1,13 @@
 // The menus of the main window as tables: the options menu (right mouse
 // button, F10, the gear button), the help menu and the tray icon's menu.
 // One row per entry in the order shown. A row makes the entry, and for an
-// option it is the whole option: the key its tick mirrors (ticked from the
-// file at start, written back by the key's group), and what a click does.
+// option it is the whole option: the key its tick mirrors and how the stored
+// value maps to the tick (ticked from the file at start, written back by the
+// key's group), and what a click does. A new option is one row here and its
+// member in main_window.h; its key and group are in settings_keys.cpp.
 #include <array>
 
+#include "engines/checksum_types.h"
 #include "ui/main_window.h"
 
 namespace ondrix::ui {
@@ -15,6 +18,8 @@ using F = MainWindow;
 using K = SettingKey;
 using G = SettingsGroup;
 using A = MenuEntry::Action;
+using M = MenuEntry::Mirror;
+using CT = ChecksumType;
 
 // Radio groups: the entries of a group keep one tick between them.
 constexpr int kTransparencyGroup = 1;
@@ -26,25 +31,40 @@ constexpr E Item(int depth, MenuItem F::*item, std::wstring_view caption, void (
                  std::wstring_view shortcut = {}) {
   return E{.kind = E::Item, .depth = depth, .item = item, .caption = caption, .shortcut = shortcut, .click = click};
 }
-// A command whose tick mirrors `key` (loaded at start, written by its group).
+// A command whose tick mirrors the on/off `key` (loaded at start, written by
+// its group).
 constexpr E TickedItem(int depth, MenuItem F::*item, std::wstring_view caption, void (F::*click)(), K key) {
-  return E{.kind = E::Item, .depth = depth, .item = item, .caption = caption, .click = click, .key = key};
+  return E{.kind = E::Item, .depth = depth, .item = item, .caption = caption, .click = click, .key = key,
+           .mirror = M::OnOff};
 }
-// An option: the click inverts the tick, runs `apply` and writes `group`.
+// An option of an on/off key: the click inverts the tick, runs `apply` and
+// writes `group`.
 constexpr E Option(int depth, MenuItem F::*item, std::wstring_view caption, K key, G group,
                    void (F::*apply)() = nullptr, std::wstring_view shortcut = {},
                    MenuEntry::Applies applies = MenuEntry::Applies::BeforeWrite) {
   return E{.kind = E::Item, .depth = depth, .item = item, .caption = caption, .shortcut = shortcut,
-           .action = A::Toggle, .key = key, .group = group, .apply = apply, .applies = applies};
+           .action = A::Toggle, .key = key, .mirror = M::OnOff, .group = group, .apply = apply,
+           .applies = applies};
 }
-// One choice of a radio group: the click moves the group's tick here, runs
-// `apply` and writes `group`.
-constexpr E Choice(int depth, MenuItem F::*item, std::wstring_view caption, int radio_group, K key, G group,
-                   void (F::*apply)() = nullptr, bool visible = true,
+// An option whose integer key ticks it only when it holds exactly 1.
+constexpr E TickedByOne(E option) {
+  option.mirror = M::One;
+  return option;
+}
+// One choice of a radio group, standing for `value` of the integer `key`:
+// the click moves the group's tick here, runs `apply` and writes `group`.
+constexpr E Choice(int depth, MenuItem F::*item, std::wstring_view caption, int radio_group, K key,
+                   std::int32_t value, G group, void (F::*apply)() = nullptr, bool visible = true,
                    MenuEntry::Applies applies = MenuEntry::Applies::BeforeWrite) {
   return E{.kind = E::Item, .depth = depth, .item = item, .caption = caption, .radio_group = radio_group,
-           .visible = visible, .action = A::Choose, .key = key, .group = group, .apply = apply,
-           .applies = applies};
+           .visible = visible, .action = A::Choose, .key = key, .mirror = M::Choice, .value = value,
+           .group = group, .apply = apply, .applies = applies};
+}
+// One choice of a radio group, standing for `text` of the text `key`.
+constexpr E TextChoice(int depth, MenuItem F::*item, std::wstring_view caption, int radio_group, K key,
+                       std::string_view text, G group) {
+  return E{.kind = E::Item, .depth = depth, .item = item, .caption = caption, .radio_group = radio_group,
+           .action = A::Choose, .key = key, .mirror = M::Choice, .text = text, .group = group};
 }
 constexpr E Sub(int depth, MenuItem F::*item, std::wstring_view caption) {
   return E{.kind = E::Submenu, .depth = depth, .item = item, .caption = caption};
@@ -60,9 +80,23 @@ constexpr auto kStored = MenuEntry::Applies::OnceStored;
 std::span<const MenuEntry> OptionsMenuTable() {
   // One level of the transparency submenu (a lambda, so it shares the
   // table's access to the private apply routine).
-  constexpr auto TransparencyChoice = [](MenuItem F::*item, std::wstring_view caption, bool visible = true) {
-    return Choice(1, item, caption, kTransparencyGroup, K::Transparency_value, G::Transparency_value,
+  constexpr auto TransparencyChoice = [](MenuItem F::*item, std::wstring_view caption, std::int32_t value,
+                                         bool visible = true) {
+    return Choice(1, item, caption, kTransparencyGroup, K::Transparency_value, value, G::Transparency_value,
                   &F::ApplyTransparencyChoice, visible);
+  };
+  // One choice of the default action for starts with a file.
+  const auto ActionChoice = [](MenuItem F::*item, std::wstring_view caption, std::string_view text) {
+    return TextChoice(1, item, caption, kDefaultActionGroup, K::ShellDefaultAction, text, G::ShellDefaultAction);
+  };
+  const auto TypeActionChoice = [&](MenuItem F::*item, std::wstring_view caption, ChecksumType type) {
+    return ActionChoice(item, caption, TypeInfo(type).display_name);
+  };
+  // One process priority class; the class is also the stored value.
+  constexpr auto PriorityChoice = [](MenuItem F::*item, std::wstring_view caption, DWORD priority_class) {
+    return Choice(2, item, caption, kPriorityGroup, K::ApplicationThreadLevel,
+                  static_cast<std::int32_t>(priority_class), G::ApplicationThreadLevel, &F::ApplyProcessPriority,
+                  true, kStored);
   };
   static const auto kOptionsMenu = std::to_array<E>({
       Option(0, &F::save_position_item_, L"Autosave window position", K::SavePosition, G::SavePosition),
@@ -81,8 +115,8 @@ std::span<const MenuEntry> OptionsMenuTable() {
       Option(0, &F::focus_on_drop_item_, L"Set focus when file dropped on this form",
              K::SetFocusWhenFileDroppedOnForm, G::SetFocusWhenFileDroppedOnForm),
       // Written even when the settings file refuses writes (an ungated group).
-      Option(0, &F::caption_bar_item_, L"Show caption bar", K::Caption_bar_visible, G::Caption_bar_visible,
-             &F::ApplyCaptionBarChoice, L"F3"),
+      TickedByOne(Option(0, &F::caption_bar_item_, L"Show caption bar", K::Caption_bar_visible,
+                         G::Caption_bar_visible, &F::ApplyCaptionBarChoice, L"F3")),
 
       Sub(0, &F::colours_menu_, L"Colors"),
       Item(1, &F::background_colour_item_, L"Background", &F::ChooseBackgroundColour),
@@ -93,20 +127,20 @@ std::span<const MenuEntry> OptionsMenuTable() {
       Item(1, &F::restore_colours_item_, L"Restore default colors", &F::RestoreDefaultColours),
 
       Sub(0, &F::transparency_menu_, L"Transparency level (visibility)"),
-      TransparencyChoice(&F::opacity_off_item_, L"Disable"),
+      TransparencyChoice(&F::opacity_off_item_, L"Disable", 255),
       Sep(1),
-      TransparencyChoice(&F::opacity90_item_, L"90%"),
-      TransparencyChoice(&F::opacity80_item_, L"80%"),
-      TransparencyChoice(&F::opacity70_item_, L"70%"),
-      TransparencyChoice(&F::opacity60_item_, L"60%"),
-      TransparencyChoice(&F::opacity50_item_, L"50%"),
-      TransparencyChoice(&F::opacity40_item_, L"40%"),
-      TransparencyChoice(&F::opacity30_item_, L"30%"),
-      TransparencyChoice(&F::opacity20_item_, L"20%", false),
-      TransparencyChoice(&F::opacity10_item_, L"10%", false),
+      TransparencyChoice(&F::opacity90_item_, L"90%", 225),
+      TransparencyChoice(&F::opacity80_item_, L"80%", 200),
+      TransparencyChoice(&F::opacity70_item_, L"70%", 175),
+      TransparencyChoice(&F::opacity60_item_, L"60%", 150),
+      TransparencyChoice(&F::opacity50_item_, L"50%", 125),
+      TransparencyChoice(&F::opacity40_item_, L"40%", 100),
+      TransparencyChoice(&F::opacity30_item_, L"30%", 75),
+      TransparencyChoice(&F::opacity20_item_, L"20%", 50, false),
+      TransparencyChoice(&F::opacity10_item_, L"10%", 25, false),
       Sep(1),
-      Option(1, &F::opacity_mini_only_item_, L"Apply to miniform only", K::Transparency_Only_For_Miniform,
-             G::Transparency_value, &F::ApplyOpacityRule),
+      TickedByOne(Option(1, &F::opacity_mini_only_item_, L"Apply to miniform only",
+                         K::Transparency_Only_For_Miniform, G::Transparency_value, &F::ApplyOpacityRule)),
       Sep(0),
 
       Option(0, &F::calc_on_type_change_item_, L"Autocalculate when checksum type changed",
@@ -134,32 +168,19 @@ std::span<const MenuEntry> OptionsMenuTable() {
         .item = &F::default_action_menu_,
         .caption = L"- Default action -",
         .enabled = false},
-      Choice(1, &F::action_none_item_, L"No calculate, just select file", kDefaultActionGroup,
-             K::ShellDefaultAction, G::ShellDefaultAction),
-      Choice(1, &F::action_ask_item_, L"Ask for checksum type to calculate", kDefaultActionGroup,
-             K::ShellDefaultAction, G::ShellDefaultAction),
-      Choice(1, &F::action_md4_item_, L"MD4", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_md5_item_, L"MD5", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_sha1_item_, L"SHA1", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_sha256_item_, L"SHA-256", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_sha384_item_, L"SHA-384", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_sha512_item_, L"SHA-512", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_ripemd128_item_, L"RIPEMD-128", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_ripemd160_item_, L"RIPEMD-160", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_haval_item_, L"HAVAL 256", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_tiger_item_, L"TIGER 192", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
-      Choice(1, &F::action_crc32_item_, L"CRC32", kDefaultActionGroup, K::ShellDefaultAction,
-             G::ShellDefaultAction),
+      ActionChoice(&F::action_none_item_, L"No calculate, just select file", kNoCalculateText),
+      ActionChoice(&F::action_ask_item_, L"Ask for checksum type to calculate", kAskText),
+      TypeActionChoice(&F::action_md4_item_, L"MD4", CT::MD4),
+      TypeActionChoice(&F::action_md5_item_, L"MD5", CT::MD5),
+      TypeActionChoice(&F::action_sha1_item_, L"SHA1", CT::SHA1),
+      TypeActionChoice(&F::action_sha256_item_, L"SHA-256", CT::SHA256),
+      TypeActionChoice(&F::action_sha384_item_, L"SHA-384", CT::SHA384),
+      TypeActionChoice(&F::action_sha512_item_, L"SHA-512", CT::SHA512),
+      TypeActionChoice(&F::action_ripemd128_item_, L"RIPEMD-128", CT::RIPEMD128),
+      TypeActionChoice(&F::action_ripemd160_item_, L"RIPEMD-160", CT::RIPEMD160),
+      TypeActionChoice(&F::action_haval_item_, L"HAVAL 256", CT::HAVAL),
+      TypeActionChoice(&F::action_tiger_item_, L"TIGER 192", CT::TIGER),
+      TypeActionChoice(&F::action_crc32_item_, L"CRC32", CT::CRC32),
       Sep(1),
       Item(1, &F::verb_title_item_, L"Change context menu title...", &F::ChangeVerbTitle),
       Item(1, &F::repair_verb_item_, L"Fix context menu integration - \"Open with\" problem",
@@ -208,18 +229,13 @@ std::span<const MenuEntry> OptionsMenuTable() {
       // A class that cannot be stored is not chosen: with the settings file
       // refusing writes every class is left unticked and none is applied.
       Sub(1, &F::priority_menu_, L"Application thread priority"),
-      Choice(2, &F::priority_realtime_item_, L"REALTIME_PRIORITY_CLASS    (for 2000/XP only)", kPriorityGroup,
-             K::ApplicationThreadLevel, G::ApplicationThreadLevel, &F::ApplyProcessPriority, true, kStored),
-      Choice(2, &F::priority_high_item_, L"HIGH_PRIORITY_CLASS", kPriorityGroup, K::ApplicationThreadLevel,
-             G::ApplicationThreadLevel, &F::ApplyProcessPriority, true, kStored),
-      Choice(2, &F::priority_above_normal_item_, L"ABOVE_NORMAL_PRIORITY_CLASS", kPriorityGroup,
-             K::ApplicationThreadLevel, G::ApplicationThreadLevel, &F::ApplyProcessPriority, true, kStored),
-      Choice(2, &F::priority_normal_item_, L"NORMAL_PRIORITY_CLASS         (default)", kPriorityGroup,
-             K::ApplicationThreadLevel, G::ApplicationThreadLevel, &F::ApplyProcessPriority, true, kStored),
-      Choice(2, &F::priority_below_normal_item_, L"BELOW_NORMAL_PRIORITY_CLASS", kPriorityGroup,
-             K::ApplicationThreadLevel, G::ApplicationThreadLevel, &F::ApplyProcessPriority, true, kStored),
-      Choice(2, &F::priority_idle_item_, L"IDLE_PRIORITY_CLASS", kPriorityGroup, K::ApplicationThreadLevel,
-             G::ApplicationThreadLevel, &F::ApplyProcessPriority, true, kStored),
+      PriorityChoice(&F::priority_realtime_item_, L"REALTIME_PRIORITY_CLASS    (for 2000/XP only)",
+                     REALTIME_PRIORITY_CLASS),
+      PriorityChoice(&F::priority_high_item_, L"HIGH_PRIORITY_CLASS", HIGH_PRIORITY_CLASS),
+      PriorityChoice(&F::priority_above_normal_item_, L"ABOVE_NORMAL_PRIORITY_CLASS", ABOVE_NORMAL_PRIORITY_CLASS),
+      PriorityChoice(&F::priority_normal_item_, L"NORMAL_PRIORITY_CLASS         (default)", NORMAL_PRIORITY_CLASS),
+      PriorityChoice(&F::priority_below_normal_item_, L"BELOW_NORMAL_PRIORITY_CLASS", BELOW_NORMAL_PRIORITY_CLASS),
+      PriorityChoice(&F::priority_idle_item_, L"IDLE_PRIORITY_CLASS", IDLE_PRIORITY_CLASS),
       Sep(1),
       // The restart offer comes only once the new value is stored; the tick
       // changes for this run either way.

@@ -222,18 +222,12 @@ TEST(SettingsValues, DpiSizesRoundHalvesToEven) {
 }
 
 TEST(SettingsValues, TransparencyLevelsAndTheOpacityRule) {
-  const struct {
-    const char* item;
-    int value;
-  } levels[] = {{"Disable1", 255}, {"N901", 225}, {"N801", 200}, {"N701", 175}, {"N601", 150},
-                {"N501", 125},     {"N401", 100}, {"N301", 75},  {"N201", 50},  {"N101", 25}};
+  // Off, 90% ... 10%.
+  const int levels[] = {255, 225, 200, 175, 150, 125, 100, 75, 50, 25};
   ASSERT_EQ(TransparencyLevels().size(), std::size(levels));
   for (std::size_t i = 0; i < std::size(levels); ++i) {
-    EXPECT_EQ(TransparencyLevels()[i].item, levels[i].item);
-    EXPECT_EQ(TransparencyLevels()[i].value, levels[i].value);
-    const auto* found = LevelItemForValue(levels[i].value);
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->item, levels[i].item);
+    EXPECT_EQ(TransparencyLevels()[i].value, levels[i]);
+    EXPECT_EQ(LevelItemForValue(levels[i]), &TransparencyLevels()[i]);
   }
   EXPECT_EQ(LevelItemForValue(128), nullptr);
   EXPECT_EQ(LevelItemForValue(0), nullptr);
@@ -269,77 +263,75 @@ TEST(SettingsValues, TransparencyLevelsAndTheOpacityRule) {
 }
 
 TEST(SettingsValues, RadioGroupsStoreTheLastTickedItemOfTheirWritingOrder) {
-  const auto only = [](std::set<std::string> ticked) {
-    return [ticked](std::string_view item) { return ticked.count(std::string(item)) > 0; };
+  // The choices ticked, named by the value each stands for.
+  const auto only = [](std::set<int> ticked) {
+    return [ticked](int value) { return ticked.count(value) > 0; };
   };
-  EXPECT_EQ(TransparencyValueToStore(only({"N501"}), 255), 125);
-  EXPECT_EQ(TransparencyValueToStore(only({"Disable1"}), 125), 255);
-  EXPECT_EQ(TransparencyValueToStore(only({"N101", "N901"}), 0), 225);
-  EXPECT_EQ(TransparencyValueToStore(only({"N901", "Disable1"}), 0), 255);
+  const auto only_texts = [](std::set<std::string> ticked) {
+    return [ticked](std::string_view text) { return ticked.count(std::string(text)) > 0; };
+  };
+  EXPECT_EQ(TransparencyValueToStore(only({125}), 255), 125);
+  EXPECT_EQ(TransparencyValueToStore(only({255}), 125), 255);
+  EXPECT_EQ(TransparencyValueToStore(only({25, 225}), 0), 225);
+  EXPECT_EQ(TransparencyValueToStore(only({225, 255}), 0), 255);
   EXPECT_EQ(TransparencyValueToStore(only({}), 128), 128);
+  EXPECT_EQ(TransparencyValueToStore(only({128}), 255), 255);  // no level stands for 128
 
-  const struct {
-    const char* item;
-    int value;
-  } priorities[] = {{"REALTIMEPRIORITYCLASS1", 256},     {"HIGHPRIORITYCLASS1", 128},
-                    {"ABOVENORMALPRIORITYCLASS1", 32768}, {"NORMALPRIORITYCLASS1", 32},
-                    {"BELOWNORMALPRIORITYCLASS1", 16384}, {"IDLEPRIORITYCLASS1", 64}};
+  // Real-time, high, above normal, normal, below normal, idle.
+  const int priorities[] = {256, 128, 32768, 32, 16384, 64};
   ASSERT_EQ(PriorityItems().size(), std::size(priorities));
   for (std::size_t i = 0; i < std::size(priorities); ++i) {
-    EXPECT_EQ(PriorityItems()[i].item, priorities[i].item);
-    EXPECT_EQ(PriorityItems()[i].value, priorities[i].value);
-    EXPECT_EQ(PriorityValueToStore(only({priorities[i].item})), priorities[i].value);
-    ASSERT_NE(PriorityItemForValue(priorities[i].value), nullptr);
-    EXPECT_EQ(PriorityItemForValue(priorities[i].value)->item, priorities[i].item);
+    EXPECT_EQ(PriorityItems()[i].value, priorities[i]);
+    EXPECT_EQ(PriorityValueToStore(only({priorities[i]})), priorities[i]);
+    EXPECT_EQ(PriorityItemForValue(priorities[i]), &PriorityItems()[i]);
   }
   EXPECT_EQ(PriorityItemForValue(99), nullptr);
   EXPECT_EQ(PriorityValueToStore(only({})), 32);
-  EXPECT_EQ(PriorityValueToStore(only({"HIGHPRIORITYCLASS1", "IDLEPRIORITYCLASS1"})), 64);
-  EXPECT_EQ(PriorityValueToStore(only({"REALTIMEPRIORITYCLASS1", "NORMALPRIORITYCLASS1"})), 32);
+  EXPECT_EQ(PriorityValueToStore(only({128, 64})), 64);
+  EXPECT_EQ(PriorityValueToStore(only({256, 32})), 32);
 
-  EXPECT_EQ(DefaultActionTextToStore(only({"SHA2561"})), "SHA-256");
-  EXPECT_EQ(DefaultActionTextToStore(only({"HAVAL2561"})), "HAVAL 256,5");
-  EXPECT_EQ(DefaultActionTextToStore(only({"Nocalculate1"})), "nocalculate");
-  EXPECT_EQ(DefaultActionTextToStore(only({"Askforchecksumtypetocalculate1"})), "ask");
-  EXPECT_EQ(DefaultActionTextToStore(only({"Askforchecksumtypetocalculate1", "CRC321"})), "ask");
-  EXPECT_EQ(DefaultActionTextToStore(only({"Nocalculate1", "MD41"})), "MD4");
-  EXPECT_EQ(DefaultActionTextToStore(only({})), "");
+  EXPECT_EQ(DefaultActionTextToStore(only_texts({"SHA-256"})), "SHA-256");
+  EXPECT_EQ(DefaultActionTextToStore(only_texts({"HAVAL 256,5"})), "HAVAL 256,5");
+  EXPECT_EQ(DefaultActionTextToStore(only_texts({"nocalculate"})), "nocalculate");
+  EXPECT_EQ(DefaultActionTextToStore(only_texts({"ask"})), "ask");
+  EXPECT_EQ(DefaultActionTextToStore(only_texts({"ask", "CRC32"})), "ask");
+  EXPECT_EQ(DefaultActionTextToStore(only_texts({"nocalculate", "MD4"})), "MD4");
+  EXPECT_EQ(DefaultActionTextToStore(only_texts({})), "");
 }
 
 TEST(SettingsValues, DefaultActionTextsMapToTheirItemsExactly) {
   const struct {
     const char* text;
-    const char* item;  // null: no item
+    int action;  // the index in menu order; -1: no action
   } cases[] = {
-      {"", "Nocalculate1"},
-      {"nocalculate", "Nocalculate1"},
-      {"ask", "Askforchecksumtypetocalculate1"},
-      {"MD4", "MD41"},
-      {"MD5", "MD51"},
-      {"SHA1", "SHA11"},
-      {"SHA-256", "SHA2561"},
-      {"SHA-384", "SHA3841"},
-      {"SHA-512", "SHA5121"},
-      {"RIPEMD-128", "RIPEMD1281"},
-      {"RIPEMD-160", "RIPEMD1601"},
-      {"HAVAL 256,5", "HAVAL2561"},
-      {"TIGER 192", "IGER1921"},
-      {"CRC32", "CRC321"},
-      {"md5", nullptr},
-      {"Ask", nullptr},
-      {"NoCalculate", nullptr},
-      {"HAVAL 256", nullptr},  // the item's caption, not its stored text
-      {"MD5 ", nullptr},
-      {"sha256", nullptr},
+      {"", 0},
+      {"nocalculate", 0},
+      {"ask", 1},
+      {"MD4", 2},
+      {"MD5", 3},
+      {"SHA1", 4},
+      {"SHA-256", 5},
+      {"SHA-384", 6},
+      {"SHA-512", 7},
+      {"RIPEMD-128", 8},
+      {"RIPEMD-160", 9},
+      {"HAVAL 256,5", 10},
+      {"TIGER 192", 11},
+      {"CRC32", 12},
+      {"md5", -1},
+      {"Ask", -1},
+      {"NoCalculate", -1},
+      {"HAVAL 256", -1},  // the menu's caption, not the stored text
+      {"MD5 ", -1},
+      {"sha256", -1},
   };
   for (const auto& c : cases) {
     const auto* row = DefaultActionItemFor(c.text);
-    if (!c.item) {
+    if (c.action < 0) {
       EXPECT_EQ(row, nullptr) << '"' << c.text << '"';
       continue;
     }
-    ASSERT_NE(row, nullptr) << '"' << c.text << '"';
-    EXPECT_EQ(row->item, c.item);
+    EXPECT_EQ(row, &DefaultActionItems()[std::size_t(c.action)]) << '"' << c.text << '"';
   }
   // Every item's stored text leads back to the item.
   for (const auto& row : DefaultActionItems()) EXPECT_EQ(DefaultActionItemFor(row.stored_text), &row);

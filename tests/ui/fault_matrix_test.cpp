@@ -406,7 +406,7 @@ TEST_F(FaultMatrix, UnwritableProgramFolderLosesNothingButTheStoredOptions) {
   const std::wstring not_a_folder = MakeFile(L"not a folder", "x");
   desktop.program_path = not_a_folder + L"\\ondrix.exe";
   Start();
-  ASSERT_TRUE(form->ClickMenuItem("Enable1"));  // history on, for this run only
+  ASSERT_TRUE(form->ClickMenuItem(form->history_item_));  // history on, for this run only
   EXPECT_TRUE(form->history_item_.Checked());
   const std::wstring path = MakeFile(L"a.exe", "abc");
   Drop(path);
@@ -431,7 +431,7 @@ TEST_F(FaultMatrix, ReadOnlyOrLockedIniLosesNoValueAndStopsNothing) {
   EXPECT_TRUE(form->history_item_.Checked());
   EXPECT_EQ(::GetFileAttributesW(IniPath().c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
 
-  ASSERT_TRUE(form->ClickMenuItem("Enable1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->history_item_));
   EXPECT_EQ(ReadBytes(IniPath()).find("LogToFile=0\r\n") != std::string::npos, true) << ReadBytes(IniPath());
 
   // Held open for writing by another program (an editor, a sync tool): the
@@ -443,7 +443,7 @@ TEST_F(FaultMatrix, ReadOnlyOrLockedIniLosesNoValueAndStopsNothing) {
                                 OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(editor, INVALID_HANDLE_VALUE);
   const std::string before = ReadBytes(IniPath());
-  ASSERT_TRUE(form->ClickMenuItem("Enable1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->history_item_));
   ::CloseHandle(editor);
   EXPECT_TRUE(form->history_item_.Checked());
   EXPECT_TRUE(desktop.messages.empty());
@@ -460,7 +460,7 @@ TEST_F(FaultMatrix, HiddenIniIsReadAndWrittenAndStaysHidden) {
   ::SetFileAttributesW(IniPath().c_str(), FILE_ATTRIBUTE_HIDDEN);
   Start();
   EXPECT_TRUE(form->history_item_.Checked());
-  ASSERT_TRUE(form->ClickMenuItem("Enable1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->history_item_));
   EXPECT_TRUE(desktop.messages.empty());
   wchar_t stored[16] = {};
   ::GetPrivateProfileStringW(L"Settings", L"LogToFile", L"?", stored, 16, IniPath().c_str());

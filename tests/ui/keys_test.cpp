@@ -11,7 +11,7 @@ TEST_F(UiTest, EscapeClosesOnlyWithTheOptionAndAbortsFirst) {
   EXPECT_FALSE(f.FormKeyDown(VK_ESCAPE, false));
   EXPECT_TRUE(::IsWindow(f.Hwnd()));
 
-  ASSERT_TRUE(f.ClickMenuItem("EnableESCkeytocloseapplication1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.escape_closes_item_));
   // A calculation about to run or running: Esc aborts it, whatever the option.
   f.CalcIdle = 0;
   f.CalcRunning = 1;
@@ -30,8 +30,8 @@ TEST_F(UiTest, EscapeClosesOnlyWithTheOptionAndAbortsFirst) {
 
 TEST_F(UiTest, EscapeWithHideToTrayOnlyHides) {
   MainWindow& f = Start();
-  ASSERT_TRUE(f.ClickMenuItem("EnableESCkeytocloseapplication1"));
-  ASSERT_TRUE(f.ClickMenuItem("Hidetotrayicononclose1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.escape_closes_item_));
+  ASSERT_TRUE(f.ClickMenuItem(f.hide_to_tray_item_));
   ::ShowWindow(f.Hwnd(), SW_SHOWNA);
   f.FormKeyDown(VK_ESCAPE, false);
   EXPECT_TRUE(::IsWindow(f.Hwnd()));
@@ -143,7 +143,7 @@ TEST_F(UiTest, CtrlPAndCtrlGHandTheSelectedFileToTheShell) {
 
 TEST_F(UiTest, CtrlQEndsTheProcessWithoutClosing) {
   MainWindow& f = Start();
-  ASSERT_TRUE(f.ClickMenuItem("Hidetotrayicononclose1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.hide_to_tray_item_));
   EXPECT_TRUE(f.FormKeyDown('Q', true));
   EXPECT_EQ(desktop.exit_code, std::optional<UINT>(0));
   EXPECT_FALSE(f.tray_icon_.Visible());
@@ -163,7 +163,7 @@ TEST_F(UiTest, EnterTakesItsCharacterOutOfTheQueue) {
 
 TEST_F(UiTest, HelpMenuShowsTheShortcutList) {
   MainWindow& f = Start();
-  ASSERT_TRUE(f.ClickMenuItem("Keyboardshortcuts1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.shortcuts_help_item_));
   ASSERT_EQ(desktop.messages.size(), 1u);
   const std::wstring& text = desktop.messages[0].text;
   EXPECT_EQ(desktop.messages[0].caption, L"Ondrix");

@@ -90,7 +90,7 @@ TEST_F(UiTest, ModeSwitchPullsTheWindowBackOntoTheWorkArea) {
 
 TEST_F(UiTest, OpacityFollowsTheModeWhenOnlyForTheMiniBar) {
   MainWindow& f = Start();
-  ASSERT_TRUE(f.ClickMenuItem("N501"));
+  ASSERT_TRUE(f.ClickMenuItem(f.opacity50_item_));
   EXPECT_FALSE(ExStyle() & WS_EX_LAYERED);  // "Apply to miniform only" is on by default
   f.ShowLess();
   EXPECT_TRUE(ExStyle() & WS_EX_LAYERED);
@@ -99,9 +99,9 @@ TEST_F(UiTest, OpacityFollowsTheModeWhenOnlyForTheMiniBar) {
   EXPECT_EQ(alpha, 125);
   f.ShowMore();
   EXPECT_FALSE(ExStyle() & WS_EX_LAYERED);
-  ASSERT_TRUE(f.ClickMenuItem("Applytominiformonly1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.opacity_mini_only_item_));
   EXPECT_TRUE(ExStyle() & WS_EX_LAYERED);
-  ASSERT_TRUE(f.ClickMenuItem("Disable1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.opacity_off_item_));
   EXPECT_FALSE(ExStyle() & WS_EX_LAYERED);
   f.ShowLess();
   EXPECT_FALSE(ExStyle() & WS_EX_LAYERED);
@@ -111,7 +111,7 @@ TEST_F(UiTest, StyleIsSavedOnSwitchWhenAsked) {
   MainWindow& f = Start();
   f.ShowLess();
   EXPECT_EQ(Stored(L"Miniform"), std::nullopt);
-  ASSERT_TRUE(f.ClickMenuItem("Autosavewindowsizenormalorminibar1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.save_mode_item_));
   EXPECT_EQ(Stored(L"Miniform"), std::optional<std::wstring>(L"1"));
   f.ShowMore();
   EXPECT_EQ(Stored(L"Miniform"), std::optional<std::wstring>(L"0"));
@@ -121,8 +121,8 @@ TEST_F(UiTest, EndOfMoveWritesPositionAndWidthWhenAsked) {
   MainWindow& f = Start();
   ::SendMessageW(f.Hwnd(), WM_EXITSIZEMOVE, 0, 0);
   EXPECT_EQ(Stored(L"Left"), std::nullopt);
-  ASSERT_TRUE(f.ClickMenuItem("Savewindowsposition1"));
-  ASSERT_TRUE(f.ClickMenuItem("Autosavewindowwidth1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.save_position_item_));
+  ASSERT_TRUE(f.ClickMenuItem(f.save_width_item_));
   ::SetWindowPos(f.Hwnd(), nullptr, 123, 77, 500, 300, SWP_NOZORDER);
   ::SendMessageW(f.Hwnd(), WM_EXITSIZEMOVE, 0, 0);
   EXPECT_EQ(Stored(L"Left"), std::optional<std::wstring>(L"123"));
@@ -137,7 +137,7 @@ TEST_F(UiTest, MovingSnapsToTheWorkAreaWhileTheOptionIsOn) {
   ::SendMessageW(f.Hwnd(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&moving));
   EXPECT_EQ(moving.left, wa.left);
   EXPECT_EQ(moving.right - moving.left, 415);
-  ASSERT_TRUE(f.ClickMenuItem("Snaptoedge1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.snap_to_edge_item_));
   moving = RECT{wa.left + 12, wa.top + 200, wa.left + 12 + 415, wa.top + 400};
   ::SendMessageW(f.Hwnd(), WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&moving));
   EXPECT_EQ(moving.left, wa.left + 12);
@@ -156,12 +156,12 @@ TEST_F(UiTest, DoubleClickOnTheCaptionSwitchesModeAndNeverMaximises) {
 TEST_F(UiTest, CaptionBarSwitchKeepsTheLayout) {
   MainWindow& f = Start();
   f.ShowLess();
-  ASSERT_TRUE(f.ClickMenuItem("Showcaptionbar1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.caption_bar_item_));
   EXPECT_FALSE(f.HasCaptionBar());
   EXPECT_EQ(f.MiniMode, 1);
   RECT rc = f.FormRect();
   EXPECT_EQ(rc.bottom - rc.top, f.type_list_.ClientHeight() + 12);
-  ASSERT_TRUE(f.ClickMenuItem("Showcaptionbar1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.caption_bar_item_));
   EXPECT_TRUE(f.HasCaptionBar());
   rc = f.FormRect();
   EXPECT_EQ(rc.bottom - rc.top, f.type_list_.ClientHeight() + 12 + f.CaptionBarHeight);

@@ -19,7 +19,7 @@ class NoticesTest : public UiTest {
   // The window as the tray's "Show" brings it back.
   void ShowAgain() {
     ::ShowWindow(form->Hwnd(), SW_HIDE);
-    ASSERT_TRUE(form->ClickMenuItem("Show1"));
+    ASSERT_TRUE(form->ClickMenuItem(form->tray_show_item_));
   }
   void At(WORD year, WORD month, WORD day, WORD hour = 12, WORD minute = 0) {
     desktop.local_time = SYSTEMTIME{year, month, 0, day, hour, minute, 0, 0};

@@ -12,55 +12,57 @@ namespace ondrix::ui::testing {
 namespace {
 
 struct WriterCase {
-  const char* item;  // clicked once, starting from the defaults
+  MenuItem MainWindow::*item;  // clicked once, starting from the defaults
   std::vector<std::pair<const wchar_t*, const wchar_t*>> stored;  // key, value after the click
 };
 
 TEST_F(UiTest, EachOptionEntryWritesItsGroup) {
   const WriterCase cases[] = {
-      {"Savewindowsposition1", {{L"SavePosition", L"1"}}},
-      {"Autosavewindowwidth1", {{L"SaveWidth", L"1"}, {L"Width", L"415"}}},
-      {"Autosavewindowsizenormalorminibar1", {{L"SaveStyle", L"1"}, {L"Miniform", L"0"}}},
-      {"Savedefaultchecksum1", {{L"SaveLastChecksumType", L"1"}, {L"DefaultChecksum", L"MD5"}}},
-      {"EnableESCkeytocloseapplication1", {{L"EscapeClosesApplication", L"1"}}},
-      {"Enablestayontop1", {{L"StayOnTop", L"0"}}},
-      {"Snaptoedge1", {{L"SnapToEdge", L"0"}}},
-      {"Setfocuswhelfiledroppedonthisform1", {{L"SetFocusWhenFileDroppedOnForm", L"1"}}},
-      {"Showcaptionbar1", {{L"Caption_bar_visible", L"0"}}},
-      {"N501", {{L"Transparency_value", L"125"}, {L"Transparency_Only_For_Miniform", L"1"}}},
-      {"N301", {{L"Transparency_value", L"75"}, {L"Transparency_Only_For_Miniform", L"1"}}},
-      {"Disable1", {{L"Transparency_value", L"255"}, {L"Transparency_Only_For_Miniform", L"1"}}},
-      {"Applytominiformonly1", {{L"Transparency_value", L"255"}, {L"Transparency_Only_For_Miniform", L"0"}}},
-      {"Autocalculatewhenchecksumtypechanged1", {{L"AutocalculateWhenChecksumTypeChanged", L"0"}}},
-      {"Autocalculatewhenfiledropped1", {{L"AutocalculateWhenFileDropped", L"0"}}},
-      {"Autopastechecksumfromclipboard1", {{L"AutoPasteChecksumFromClipboard", L"1"}}},
-      {"Showfilenameontitlebar1", {{L"ShowFilenameOnTitleBar", L"0"}}},
-      {"Useboldfont1", {{L"UseBoldFont", L"1"}}},
-      {"Flashtaskbarwhencalculationcompleted1", {{L"FlashWindowWhenCompleted", L"1"}}},
-      {"Showuppercasechecksums1", {{L"ShowUppercaseChecksum", L"1"}}},
-      {"Nocalculate1", {{L"ShellDefaultAction", L"nocalculate"}, {L"ShellIntegration", L"0"}}},
-      {"Askforchecksumtypetocalculate1", {{L"ShellDefaultAction", L"ask"}, {L"ShellIntegration", L"0"}}},
-      {"HAVAL2561", {{L"ShellDefaultAction", L"HAVAL 256,5"}, {L"ShellIntegration", L"0"}}},
-      {"Enable1", {{L"LogToFile", L"1"}, {L"SaveFullPathInLogFile", L"0"}, {L"AddAsterixToLogFile", L"1"}}},
-      {"Displaytimeelapsedandcalculatestateinbottombaroftheform1", {{L"DisplayTimeElapsedOnStatusBar", L"1"}}},
-      {"Savetofileasbinaryformataddasterixtofilename1", {{L"AddAsterixWhenSavedToFile", L"0"}}},
-      {"Usefullpathwhensavingcreatingchecksumfile1", {{L"FullPathInSaveToFile", L"1"}}},
-      {"Makeinifilesystem1", {{L"MakeIniFileHidden", L"0"}, {L"MakeIniFileSystem", L"1"}}},
-      {"MakehistoryfileashiddenH1", {{L"MakeHistoryFileHidden", L"1"}, {L"MakeHistoryFileSystem", L"0"}}},
-      {"Enablewarningifprogramisolderthat2monthsrecommended1", {{L"EnableOldVersionWarning", L"0"}}},
-      {"Hidetotrayicononclose1", {{L"Hide_to_tray_on_close", L"1"}}},
-      {"Checkforupdate1", {{L"CheckForUpdate", L"0"}}},
-      {"IDLEPRIORITYCLASS1", {{L"ApplicationThreadLevel", L"64"}}},
-      {"DisableformscalingDPI1", {{L"DisableFormScaling", L"1"}}},
-      {"Restoredefaultcolors1",
+      {&MainWindow::save_position_item_, {{L"SavePosition", L"1"}}},
+      {&MainWindow::save_width_item_, {{L"SaveWidth", L"1"}, {L"Width", L"415"}}},
+      {&MainWindow::save_mode_item_, {{L"SaveStyle", L"1"}, {L"Miniform", L"0"}}},
+      {&MainWindow::save_last_type_item_, {{L"SaveLastChecksumType", L"1"}, {L"DefaultChecksum", L"MD5"}}},
+      {&MainWindow::escape_closes_item_, {{L"EscapeClosesApplication", L"1"}}},
+      {&MainWindow::stay_on_top_item_, {{L"StayOnTop", L"0"}}},
+      {&MainWindow::snap_to_edge_item_, {{L"SnapToEdge", L"0"}}},
+      {&MainWindow::focus_on_drop_item_, {{L"SetFocusWhenFileDroppedOnForm", L"1"}}},
+      {&MainWindow::caption_bar_item_, {{L"Caption_bar_visible", L"0"}}},
+      {&MainWindow::opacity50_item_, {{L"Transparency_value", L"125"}, {L"Transparency_Only_For_Miniform", L"1"}}},
+      {&MainWindow::opacity30_item_, {{L"Transparency_value", L"75"}, {L"Transparency_Only_For_Miniform", L"1"}}},
+      {&MainWindow::opacity_off_item_, {{L"Transparency_value", L"255"}, {L"Transparency_Only_For_Miniform", L"1"}}},
+      {&MainWindow::opacity_mini_only_item_,
+       {{L"Transparency_value", L"255"}, {L"Transparency_Only_For_Miniform", L"0"}}},
+      {&MainWindow::calc_on_type_change_item_, {{L"AutocalculateWhenChecksumTypeChanged", L"0"}}},
+      {&MainWindow::calc_on_drop_item_, {{L"AutocalculateWhenFileDropped", L"0"}}},
+      {&MainWindow::auto_paste_item_, {{L"AutoPasteChecksumFromClipboard", L"1"}}},
+      {&MainWindow::file_name_in_title_item_, {{L"ShowFilenameOnTitleBar", L"0"}}},
+      {&MainWindow::bold_font_item_, {{L"UseBoldFont", L"1"}}},
+      {&MainWindow::flash_taskbar_item_, {{L"FlashWindowWhenCompleted", L"1"}}},
+      {&MainWindow::uppercase_item_, {{L"ShowUppercaseChecksum", L"1"}}},
+      {&MainWindow::action_none_item_, {{L"ShellDefaultAction", L"nocalculate"}, {L"ShellIntegration", L"0"}}},
+      {&MainWindow::action_ask_item_, {{L"ShellDefaultAction", L"ask"}, {L"ShellIntegration", L"0"}}},
+      {&MainWindow::action_haval_item_, {{L"ShellDefaultAction", L"HAVAL 256,5"}, {L"ShellIntegration", L"0"}}},
+      {&MainWindow::history_item_,
+       {{L"LogToFile", L"1"}, {L"SaveFullPathInLogFile", L"0"}, {L"AddAsterixToLogFile", L"1"}}},
+      {&MainWindow::elapsed_time_item_, {{L"DisplayTimeElapsedOnStatusBar", L"1"}}},
+      {&MainWindow::save_asterisk_item_, {{L"AddAsterixWhenSavedToFile", L"0"}}},
+      {&MainWindow::save_full_path_item_, {{L"FullPathInSaveToFile", L"1"}}},
+      {&MainWindow::ini_system_item_, {{L"MakeIniFileHidden", L"0"}, {L"MakeIniFileSystem", L"1"}}},
+      {&MainWindow::history_hidden_item_, {{L"MakeHistoryFileHidden", L"1"}, {L"MakeHistoryFileSystem", L"0"}}},
+      {&MainWindow::age_warning_item_, {{L"EnableOldVersionWarning", L"0"}}},
+      {&MainWindow::hide_to_tray_item_, {{L"Hide_to_tray_on_close", L"1"}}},
+      {&MainWindow::update_check_item_, {{L"CheckForUpdate", L"0"}}},
+      {&MainWindow::priority_idle_item_, {{L"ApplicationThreadLevel", L"64"}}},
+      {&MainWindow::no_scaling_item_, {{L"DisableFormScaling", L"1"}}},
+      {&MainWindow::restore_colours_item_,
        {{L"Color_for_background", L"clBtnFace"},
         {L"Color_for_edit_controls", L"clWindow"},
         {L"Color_for_fonts_in_edit_controls", L"clWindowText"}}},
   };
   for (const WriterCase& c : cases) {
-    SCOPED_TRACE(c.item);
     Start();
-    ASSERT_TRUE(form->ClickMenuItem(c.item));
+    SCOPED_TRACE((form.get()->*c.item).Name());
+    ASSERT_TRUE(Click(c.item));
     for (const auto& [key, value] : c.stored) {
       EXPECT_EQ(Stored(key), std::optional<std::wstring>(value)) << "key " << std::string(key, key + wcslen(key));
     }
@@ -73,23 +75,23 @@ TEST_F(UiTest, EachOptionEntryWritesItsGroup) {
 
 TEST_F(UiTest, OptionEntriesApplyTheirEffectAtOnce) {
   MainWindow& f = Start();
-  form->ClickMenuItem("Useboldfont1");
+  form->ClickMenuItem(form->bold_font_item_);
   EXPECT_TRUE(f.checksum_field_.Bold());
   EXPECT_TRUE(f.expected_field_.Bold());
-  form->ClickMenuItem("Showuppercasechecksums1");
+  form->ClickMenuItem(form->uppercase_item_);
   EXPECT_EQ(f.expected_field_.GetCharCase(), win::CharCase::Upper);
-  form->ClickMenuItem("Enablestayontop1");
+  form->ClickMenuItem(form->stay_on_top_item_);
   EXPECT_FALSE(ExStyle() & WS_EX_TOPMOST);
-  form->ClickMenuItem("IDLEPRIORITYCLASS1");
+  form->ClickMenuItem(form->priority_idle_item_);
   EXPECT_EQ(::GetPriorityClass(::GetCurrentProcess()), static_cast<DWORD>(IDLE_PRIORITY_CLASS));
-  EXPECT_TRUE(Ticked("IDLEPRIORITYCLASS1"));
-  EXPECT_FALSE(Ticked("NORMALPRIORITYCLASS1"));
-  form->ClickMenuItem("Makeinifilehidden1");
+  EXPECT_TRUE(Ticked(&MainWindow::priority_idle_item_));
+  EXPECT_FALSE(Ticked(&MainWindow::priority_normal_item_));
+  form->ClickMenuItem(form->ini_hidden_item_);
   EXPECT_EQ(DosAttributes(IniPath()), static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
   // The history sub-options are disabled while the history is off.
-  EXPECT_FALSE(form->ClickMenuItem("Storefullpath1"));
-  form->ClickMenuItem("Enable1");
-  EXPECT_TRUE(form->ClickMenuItem("Storefullpath1"));
+  EXPECT_FALSE(form->ClickMenuItem(form->history_full_path_item_));
+  form->ClickMenuItem(form->history_item_);
+  EXPECT_TRUE(form->ClickMenuItem(form->history_full_path_item_));
   EXPECT_EQ(Stored(L"SaveFullPathInLogFile"), std::optional<std::wstring>(L"1"));
 }
 
@@ -97,10 +99,10 @@ TEST_F(UiTest, ColourEntriesUseTheDialogAndStoreTheChoice) {
   MainWindow& f = Start();
   desktop.colors.push_back(RGB(64, 128, 192));
   desktop.colors.push_back(std::nullopt);  // cancelled: nothing changes
-  ASSERT_TRUE(form->ClickMenuItem("Selectforbackground1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->background_colour_item_));
   EXPECT_EQ(Stored(L"Color_for_background"), std::optional<std::wstring>(L"$00C08040"));
   EXPECT_EQ(f.Surface().Color(), RGB(64, 128, 192));
-  ASSERT_TRUE(form->ClickMenuItem("Selectforeditboxes1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->field_colour_item_));
   EXPECT_EQ(Stored(L"Color_for_edit_controls"), std::nullopt);
   EXPECT_EQ(f.EditColor, kClWindow);
 }
@@ -108,7 +110,7 @@ TEST_F(UiTest, ColourEntriesUseTheDialogAndStoreTheChoice) {
 TEST_F(UiTest, DpiScalingEntryAsksToRestart) {
   Start();
   desktop.message_results.push_back(IDYES);
-  ASSERT_TRUE(form->ClickMenuItem("DisableformscalingDPI1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->no_scaling_item_));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].caption, L"Applying changes");
   EXPECT_EQ(desktop.messages[0].text, L"This change requires application to be restarted  \r\r\nRestart application now ?");
@@ -127,21 +129,23 @@ TEST_F(UiTest, UnwritableFolderKeepsChangesForTheRunOnly) {
   MainWindow& f = Start();
   const std::wstring ini = dir_ + L"\\missing\\ondrix.ini";
 
-  ASSERT_TRUE(form->ClickMenuItem("Useboldfont1"));
-  EXPECT_TRUE(Ticked("Useboldfont1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->bold_font_item_));
+  EXPECT_TRUE(Ticked(&MainWindow::bold_font_item_));
   EXPECT_TRUE(f.checksum_field_.Bold());
-  ASSERT_TRUE(form->ClickMenuItem("SHA11"));
-  EXPECT_TRUE(Ticked("SHA11"));
-  ASSERT_TRUE(form->ClickMenuItem("DisableformscalingDPI1"));
-  EXPECT_TRUE(Ticked("DisableformscalingDPI1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->action_sha1_item_));
+  EXPECT_TRUE(Ticked(&MainWindow::action_sha1_item_));
+  ASSERT_TRUE(form->ClickMenuItem(form->no_scaling_item_));
+  EXPECT_TRUE(Ticked(&MainWindow::no_scaling_item_));
   EXPECT_TRUE(desktop.messages.empty());
 
-  ASSERT_TRUE(form->ClickMenuItem("IDLEPRIORITYCLASS1"));
-  for (const PriorityItem& p : PriorityItems()) EXPECT_FALSE(Ticked(p.item)) << p.item;
+  ASSERT_TRUE(form->ClickMenuItem(form->priority_idle_item_));
+  for (auto item : ItemsMirroring(SettingKey::ApplicationThreadLevel)) {
+    EXPECT_FALSE(Ticked(item)) << (f.*item).Name();
+  }
   EXPECT_EQ(::GetPriorityClass(::GetCurrentProcess()), static_cast<DWORD>(NORMAL_PRIORITY_CLASS));
   EXPECT_EQ(::GetFileAttributesW(ini.c_str()), INVALID_FILE_ATTRIBUTES);
 
-  ASSERT_TRUE(form->ClickMenuItem("Showcaptionbar1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->caption_bar_item_));
   EXPECT_FALSE(f.HasCaptionBar());
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].caption, L"Ondrix - critical error");

@@ -41,9 +41,9 @@ class ShellVerbCommands : public UiTest {
 TEST_F(ShellVerbCommands, EnableAsksForTheTitleAndRegisters) {
   registry.emplace();
   Start();
-  EXPECT_FALSE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_FALSE(Ticked(&MainWindow::shell_verb_item_));
   desktop.input_texts.push_back(L"Checksum \u00FC it");
-  ASSERT_TRUE(form->ClickMenuItem("EnableWindowsshellintegration1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->shell_verb_item_));
 
   ASSERT_EQ(desktop.input_captions.size(), 1u);
   EXPECT_EQ(desktop.input_captions[0], L"Enable Explorer integration");
@@ -54,7 +54,7 @@ TEST_F(ShellVerbCommands, EnableAsksForTheTitleAndRegisters) {
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, kRegistered);
   EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Information);
-  EXPECT_TRUE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_TRUE(Ticked(&MainWindow::shell_verb_item_));
   EXPECT_EQ(Stored(L"ShellIntegration"), L"1");
   EXPECT_EQ(Stored(L"ShellDefaultAction"), L"MD5");
 }
@@ -65,12 +65,12 @@ TEST_F(ShellVerbCommands, EmptyTitleThenRename) {
   registry.emplace();
   Start();
   desktop.input_texts = {std::wstring(), std::wstring(L"Renamed")};
-  ASSERT_TRUE(form->ClickMenuItem("EnableWindowsshellintegration1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->shell_verb_item_));
   EXPECT_EQ(RegistryRedirect::Value(HKEY_CLASSES_ROOT, kVerb), L"");
   EXPECT_EQ(ReadShellVerbTitle(), L"");
 
   RegistryRedirect::SetValue(HKEY_CLASSES_ROOT, kCommand, L"\"C:\\gone\\ondrix.exe\" \"%1\"");
-  ASSERT_TRUE(form->ClickMenuItem("Changecontextmenutitle1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->verb_title_item_));
   ASSERT_EQ(desktop.input_captions.size(), 2u);
   EXPECT_EQ(desktop.input_captions[1], L"Change title");
   EXPECT_EQ(desktop.input_prompts[1], L"Enter new context menu title\r\n");
@@ -85,7 +85,7 @@ TEST_F(ShellVerbCommands, EmptyTitleThenRename) {
 TEST_F(ShellVerbCommands, CancelWritesNothing) {
   registry.emplace();
   Start();
-  ASSERT_TRUE(form->ClickMenuItem("EnableWindowsshellintegration1"));  // no answer queued: Cancel
+  ASSERT_TRUE(form->ClickMenuItem(form->shell_verb_item_));  // no answer queued: Cancel
   EXPECT_FALSE(RegistryRedirect::KeyExists(HKEY_CLASSES_ROOT, kVerb));
   EXPECT_FALSE(test::FileExists(IniPath()));
   EXPECT_TRUE(desktop.messages.empty());
@@ -96,21 +96,21 @@ TEST_F(ShellVerbCommands, CancelWritesNothing) {
   RegistryRedirect::SetValue(HKEY_CLASSES_ROOT, kCommand, Command());
   Start();
   const std::string before = IniBytes();
-  ASSERT_TRUE(form->ClickMenuItem("Changecontextmenutitle1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->verb_title_item_));
   EXPECT_EQ(desktop.input_initials.back(), L"Kept");
   EXPECT_EQ(RegistryRedirect::Value(HKEY_CLASSES_ROOT, kVerb), L"Kept");
   EXPECT_EQ(IniBytes(), before);
   EXPECT_TRUE(desktop.messages.empty());
-  EXPECT_TRUE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_TRUE(Ticked(&MainWindow::shell_verb_item_));
 }
 
 TEST_F(ShellVerbCommands, RetitleAndRepairNeedTheVerbEnabled) {
   registry.emplace();
   Start();
-  for (const char* item : {"Changecontextmenutitle1", "FixcontextmenuifyouseeOpenfilewithwindow1"}) {
+  for (MenuItem MainWindow::*item : {&MainWindow::verb_title_item_, &MainWindow::repair_verb_item_}) {
     desktop.messages.clear();
-    ASSERT_TRUE(form->ClickMenuItem(item));
-    ASSERT_EQ(desktop.messages.size(), 1u) << item;
+    ASSERT_TRUE(Click(item));
+    ASSERT_EQ(desktop.messages.size(), 1u) << (form.get()->*item).Name();
     EXPECT_EQ(desktop.messages[0].text, L"Enable shell integration first :)");
     EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Information);
   }
@@ -128,13 +128,13 @@ TEST_F(ShellVerbCommands, MovedProgramIsRepaired) {
   RegistryRedirect::SetValue(HKEY_CLASSES_ROOT, kVerb, L"My title");
   RegistryRedirect::SetValue(HKEY_CLASSES_ROOT, kCommand, L"\"C:\\Old place\\ondrix.exe\" \"%1\"");
   Start();
-  EXPECT_TRUE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_TRUE(Ticked(&MainWindow::shell_verb_item_));
   EXPECT_EQ(RegistryRedirect::Value(HKEY_CLASSES_ROOT, kCommand), Command());
   EXPECT_EQ(RegistryRedirect::Value(HKEY_CLASSES_ROOT, kVerb), L"My title");
   EXPECT_TRUE(desktop.messages.empty());
 
   RegistryRedirect::SetValue(HKEY_CLASSES_ROOT, kCommand, L"\"C:\\Old place\\ondrix.exe\" \"%1\"");
-  ASSERT_TRUE(form->ClickMenuItem("FixcontextmenuifyouseeOpenfilewithwindow1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->repair_verb_item_));
   EXPECT_EQ(RegistryRedirect::Value(HKEY_CLASSES_ROOT, kCommand), Command());
   EXPECT_EQ(RegistryRedirect::Value(HKEY_CLASSES_ROOT, kVerb), L"My title");
   ASSERT_EQ(desktop.messages.size(), 1u);
@@ -148,13 +148,13 @@ TEST_F(ShellVerbCommands, DisableWhenPresentAndWhenAbsent) {
   RegistryRedirect::SetValue(HKEY_CLASSES_ROOT, kVerb, L"Title");
   RegistryRedirect::SetValue(HKEY_CLASSES_ROOT, kCommand, Command());
   Start();
-  ASSERT_TRUE(Ticked("EnableWindowsshellintegration1"));
-  ASSERT_TRUE(form->ClickMenuItem("EnableWindowsshellintegration1"));
+  ASSERT_TRUE(Ticked(&MainWindow::shell_verb_item_));
+  ASSERT_TRUE(form->ClickMenuItem(form->shell_verb_item_));
   EXPECT_FALSE(RegistryRedirect::KeyExists(HKEY_CLASSES_ROOT, kVerb));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, L"Operation completed! ");
   EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Information);
-  EXPECT_FALSE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_FALSE(Ticked(&MainWindow::shell_verb_item_));
   EXPECT_EQ(Stored(L"ShellIntegration"), L"0");
   EXPECT_EQ(Stored(L"ShellDefaultAction"), L"ask");
 
@@ -163,11 +163,11 @@ TEST_F(ShellVerbCommands, DisableWhenPresentAndWhenAbsent) {
   desktop.messages.clear();
   WriteIni("ShellIntegration=1\r\n");
   Start();
-  ASSERT_TRUE(Ticked("EnableWindowsshellintegration1"));
-  ASSERT_TRUE(form->ClickMenuItem("EnableWindowsshellintegration1"));
+  ASSERT_TRUE(Ticked(&MainWindow::shell_verb_item_));
+  ASSERT_TRUE(form->ClickMenuItem(form->shell_verb_item_));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, L"Operation completed! ");
-  EXPECT_FALSE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_FALSE(Ticked(&MainWindow::shell_verb_item_));
   EXPECT_EQ(Stored(L"ShellIntegration"), L"0");
 }
 
@@ -178,17 +178,17 @@ TEST_F(ShellVerbCommands, OrdinaryUserGetsTheVerbInTheirOwnClasses) {
   registry.emplace(RegistryRedirect::Options{.machine_refuses = true});
   Start();
   desktop.input_texts.push_back(L"Mine");
-  ASSERT_TRUE(form->ClickMenuItem("EnableWindowsshellintegration1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->shell_verb_item_));
   EXPECT_FALSE(RegistryRedirect::KeyExists(HKEY_CLASSES_ROOT, kVerb));
   EXPECT_EQ(RegistryRedirect::Value(HKEY_CURRENT_USER, kUserVerb), L"Mine");
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, kRegistered);
-  EXPECT_TRUE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_TRUE(Ticked(&MainWindow::shell_verb_item_));
 
-  ASSERT_TRUE(form->ClickMenuItem("EnableWindowsshellintegration1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->shell_verb_item_));
   EXPECT_FALSE(RegistryRedirect::KeyExists(HKEY_CURRENT_USER, kUserVerb));
   EXPECT_EQ(desktop.messages.back().text, L"Operation completed! ");
-  EXPECT_FALSE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_FALSE(Ticked(&MainWindow::shell_verb_item_));
 }
 
 // Neither place takes the keys: the failure box, the tick unchanged, the
@@ -197,11 +197,11 @@ TEST_F(ShellVerbCommands, RefusedEverywhereReportsFailure) {
   registry.emplace(RegistryRedirect::Options{.machine_refuses = true, .user_refuses = true});
   Start();
   desktop.input_texts.push_back(L"Title");
-  ASSERT_TRUE(form->ClickMenuItem("EnableWindowsshellintegration1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->shell_verb_item_));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, kFailed);
   EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Error);
-  EXPECT_FALSE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_FALSE(Ticked(&MainWindow::shell_verb_item_));
   EXPECT_EQ(Stored(L"ShellIntegration"), L"0");
 }
 
@@ -212,9 +212,9 @@ TEST_F(ShellVerbCommands, GateFailingAfterTheRegistryChange) {
   desktop.program_path = dir_ + L"\\missing\\ondrix.exe";
   Start();
   desktop.input_texts.push_back(L"Title");
-  ASSERT_TRUE(form->ClickMenuItem("EnableWindowsshellintegration1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->shell_verb_item_));
   EXPECT_EQ(RegistryRedirect::Value(HKEY_CLASSES_ROOT, kCommand), Command());
-  EXPECT_TRUE(Ticked("EnableWindowsshellintegration1"));
+  EXPECT_TRUE(Ticked(&MainWindow::shell_verb_item_));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, kRegistered);
   EXPECT_FALSE(test::FileExists(dir_ + L"\\missing\\ondrix.ini"));
@@ -419,7 +419,7 @@ TEST_F(Shortcuts, DesktopLinkReadsBackAndIsReplaced) {
   ::CreateDirectoryW(desk.c_str(), nullptr);
   desktop.desktop_folder = desk + L"\\";
   Start();
-  ASSERT_TRUE(form->ClickMenuItem("Placeshortcutondesktop1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->desktop_shortcut_item_));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, L"Shortcut to this program placed on desktop !");
   EXPECT_EQ(desktop.messages[0].caption, L"Information");
@@ -438,7 +438,7 @@ TEST_F(Shortcuts, DesktopLinkReadsBackAndIsReplaced) {
   // Placed again: still one link, replaced.
   const HANDLE before = ::CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, 0, nullptr);
   ::CloseHandle(before);
-  ASSERT_TRUE(form->ClickMenuItem("Placeshortcutondesktop1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->desktop_shortcut_item_));
   EXPECT_EQ(FilesIn(desk), 1);
   ASSERT_TRUE(ReadLink(link).has_value());
   EXPECT_EQ(ReadLink(link)->path, desktop.program_path);
@@ -454,7 +454,7 @@ TEST_F(Shortcuts, QuickLaunchLinkGoesBelowApplicationData) {
   }
   desktop.appdata_folder = appdata;
   Start();
-  ASSERT_TRUE(form->ClickMenuItem("Placeshortcutonquicklaunchbar1"));
+  ASSERT_TRUE(form->ClickMenuItem(form->quick_launch_shortcut_item_));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text, L"Shortcut to this program placed on Quick Launch bar !");
   const std::optional<LinkFields> fields = ReadLink(quick + L"\\ondrix.exe.lnk");
@@ -473,7 +473,7 @@ TEST_F(Shortcuts, UnwritableFolderGivesTheErrorBox) {
     desktop.desktop_folder = folder;
     form.reset();
     Start();
-    ASSERT_TRUE(form->ClickMenuItem("Placeshortcutondesktop1"));
+    ASSERT_TRUE(form->ClickMenuItem(form->desktop_shortcut_item_));
     ASSERT_EQ(desktop.messages.size(), 1u) << WideToUtf8(folder);
     const std::wstring head = L"Cannot place shortcut\r\r\n" + folder + L"\\ondrix.exe.lnk\r\r\n";
     EXPECT_EQ(desktop.messages[0].text.rfind(head, 0), 0u) << WideToUtf8(desktop.messages[0].text);

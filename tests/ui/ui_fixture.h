@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/registry_redirect.h"
 #include "tests/win/fake_desktop.h"
@@ -75,11 +76,19 @@ class UiTest : public ::testing::Test {
     return *form;
   }
 
-  bool Ticked(std::string_view item) const {
-    const MenuItem* found = form->FindMenuItem(item);
-    EXPECT_NE(found, nullptr) << item;
-    return found != nullptr && found->Checked();
+  bool Ticked(MenuItem MainWindow::*item) const { return (form.get()->*item).Checked(); }
+
+  // The items of the options menu whose ticks mirror `key`, in menu order.
+  static std::vector<MenuItem MainWindow::*> ItemsMirroring(SettingKey key) {
+    std::vector<MenuItem MainWindow::*> items;
+    for (const MenuEntry& row : OptionsMenuTable()) {
+      if (row.key == key) items.push_back(row.item);
+    }
+    return items;
   }
+
+  // Clicks the item as a user would.
+  bool Click(MenuItem MainWindow::*item) { return form->ClickMenuItem(form.get()->*item); }
 
   // The read-only, hidden and system bits of a file (Wine reports every
   // file as archived, so that bit says nothing here).

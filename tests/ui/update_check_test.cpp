@@ -31,7 +31,7 @@ win::HttpResult Document(std::string body, int status = 200) {
 class UpdateCheckTest : public UiTest {
  protected:
   // "Check now !" as the menu runs it.
-  void CheckNow() { ASSERT_TRUE(form->ClickMenuItem("Checkfornewerversionnow1")); }
+  void CheckNow() { ASSERT_TRUE(form->ClickMenuItem(form->check_now_item_)); }
 };
 
 TEST_F(UpdateCheckTest, DelayTimerStartsTheScheduledCheckOnItsFifthTick) {
@@ -235,7 +235,7 @@ TEST_F(UpdateCheckTest, TheWeeklyEntryOnlyWritesItsKey) {
   WriteIni("LastUpdateCheck=2026-03-01\r\n");
   MainWindow& f = Start();
   ASSERT_TRUE(f.update_delay_timer_.Enabled());
-  ASSERT_TRUE(f.ClickMenuItem("Checkforupdate1"));
+  ASSERT_TRUE(f.ClickMenuItem(f.update_check_item_));
   EXPECT_EQ(Stored(L"CheckForUpdate"), L"0");
   EXPECT_TRUE(f.update_delay_timer_.Enabled());  // this run's scheduled check stays
   EXPECT_TRUE(desktop.http_urls.empty());
