@@ -6,7 +6,7 @@
 #include "settings/settings_file.h"
 #include "text/product_text.h"
 #include "ui/main_window.h"
-#include "update/about_window.h"
+#include "ui/about_window.h"
 #include "update/notice_texts.h"
 
 namespace ondrix::ui {

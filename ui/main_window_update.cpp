@@ -83,7 +83,7 @@ void MainWindow::CheckForUpdates() {
     std::wstring update_url;
     VersionQuad latest;
     std::uint8_t failed = 0;
-    const std::string own_version = GetOwnFileVersion();
+    const std::string own_version = GetOwnFileVersion(desktop_);
     // The helper thread touches only these locals and the desktop's GET.
     WaitPumpingMessages(INFINITE, [&] {
       different =

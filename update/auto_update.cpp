@@ -4,7 +4,6 @@
 
 #include "product_version.h"
 #include "text/utf.h"
-#include "win/win32_desktop.h"
 
 namespace ondrix {
 
@@ -46,7 +45,9 @@ std::optional<std::string> FileVersionOf(const std::wstring& path) {
          std::to_string(HIWORD(info->dwFileVersionLS)) + "." + std::to_string(LOWORD(info->dwFileVersionLS));
 }
 
-std::string GetOwnFileVersion() { return FileVersionOf(win::ExecutablePath()).value_or(ONDRIX_VERSION_FULL); }
+std::string GetOwnFileVersion(win::IDesktop& desktop) {
+  return FileVersionOf(desktop.ProgramPath()).value_or(ONDRIX_VERSION_FULL);
+}
 
 std::wstring DocumentText(std::string_view body) {
   body = TextUpToNul(body);

@@ -18,9 +18,9 @@ namespace ondrix {
 // The file version of a program file's version resource (its fixed file
 // information) as "a.b.c.d"; nothing when the file has none.
 std::optional<std::string> FileVersionOf(const std::wstring& path);
-// This program's own file version; the version it was built as when its
-// file carries no version resource.
-std::string GetOwnFileVersion();
+// The file version of the program `desktop` runs; the version this code
+// was built as when that file carries no version resource.
+std::string GetOwnFileVersion(win::IDesktop& desktop);
 
 // One HTTP GET, as IDesktop::HttpGet does it.
 using HttpGetFunction = std::function<win::HttpResult(std::wstring_view url)>;

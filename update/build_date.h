@@ -2,7 +2,7 @@
 // cmake/BuildDate.cmake): the age warning counts from it.
 #pragma once
 
-#include "settings/settings_values.h"
+#include "text/date.h"
 
 namespace ondrix {
 

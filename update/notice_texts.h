@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/settings_values.h"
+#include "text/date.h"
 
 namespace ondrix {
 

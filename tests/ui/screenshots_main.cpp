@@ -9,7 +9,7 @@
 
 #include "tests/win/fake_desktop.h"
 #include "ui/main_window.h"
-#include "update/about_window.h"
+#include "ui/about_window.h"
 #include "win/win32_desktop.h"
 
 namespace {

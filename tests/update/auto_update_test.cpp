@@ -2,6 +2,7 @@
 // server on 127.0.0.1 that the test starts: each outcome ends within a
 // bounded time and sets the failure flag exactly when it must.
 #include "tests/support/local_http_server.h"
+#include "tests/win/fake_desktop.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -171,9 +172,25 @@ TEST(VendorAddress, IsAPlainHttpAddressByHostNameOfTheDocumentFile) {
   EXPECT_EQ(kVendorHost.find_first_not_of(L"0123456789."), 0u);  // a name, not an IP address
 }
 
-TEST(GetOwnFileVersion, ReadsTheVersionResource) {
-  EXPECT_EQ(GetOwnFileVersion(), "1.6.15.0");  // this test program carries the product's resource
-  EXPECT_FALSE(FileVersionOf(L"C:\\no-such-folder\\ondrix.exe").has_value());
+TEST(GetOwnFileVersion, ReadsTheResourceOfTheProgramTheDesktopNames) {
+  win::testing::FakeDesktop desktop;
+  desktop.program_path = win::ExecutablePath();
+  EXPECT_EQ(GetOwnFileVersion(desktop), "1.6.15.0");  // this test program carries the product's resource
+
+  // Another file's resource: the version comes from the desktop's path, not
+  // from the running process.
+  wchar_t system[MAX_PATH] = {};
+  ASSERT_GT(::GetSystemDirectoryW(system, MAX_PATH), 0u);
+  desktop.program_path = std::wstring(system) + L"\\kernel32.dll";
+  const std::optional<std::string> system_version = FileVersionOf(desktop.program_path);
+  ASSERT_TRUE(system_version.has_value());
+  ASSERT_NE(*system_version, "1.6.15.0");
+  EXPECT_EQ(GetOwnFileVersion(desktop), *system_version);
+
+  // A file without a version resource: the version this code was built as.
+  desktop.program_path = L"C:\\no-such-folder\\ondrix.exe";
+  EXPECT_FALSE(FileVersionOf(desktop.program_path).has_value());
+  EXPECT_EQ(GetOwnFileVersion(desktop), "1.6.15.0");
 }
 
 }  // namespace

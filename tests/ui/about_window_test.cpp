@@ -9,7 +9,9 @@
 
 #include "tests/win/fake_desktop.h"
 #include "text/product_text.h"
-#include "update/about_window.h"
+#include "text/utf.h"
+#include "ui/about_window.h"
+#include "win/win32_desktop.h"
 
 namespace ondrix {
 namespace {
@@ -82,6 +84,7 @@ Seen RunAbout(DialogDesktop& desktop, WPARAM key, bool click_link) {
 
 TEST(AboutWindow, ShowsNameVersionAndContributorsAndClosesWithEscapeOrEnter) {
   DialogDesktop desktop;
+  desktop.program_path = win::ExecutablePath();
   const Seen escape = RunAbout(desktop, VK_ESCAPE, false);
   ASSERT_TRUE(escape.found);
   EXPECT_EQ(desktop.last_result, IDCANCEL);
@@ -100,6 +103,8 @@ TEST(AboutWindow, ALinkOpensItsPageInTheBrowser) {
   DialogDesktop desktop;
   const Seen seen = RunAbout(desktop, VK_ESCAPE, true);
   ASSERT_TRUE(seen.found);
+  // The desktop's program has no version resource: the built-in version.
+  EXPECT_EQ(seen.version, L"Version " + Utf8ToWide(kProductVersionText));
   ASSERT_EQ(desktop.starts.size(), 1u);
   EXPECT_EQ(desktop.starts[0].verb, L"open");
   EXPECT_EQ(desktop.starts[0].file, kSupportPageUrl);

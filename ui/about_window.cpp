@@ -1,4 +1,4 @@
-#include "update/about_window.h"
+#include "ui/about_window.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -13,7 +13,6 @@
 #include "win/error_guard.h"
 #include "win/handles.h"
 #include "win/dialog_template.h"
-#include "win/win32_desktop.h"
 
 namespace ondrix {
 
@@ -65,8 +64,8 @@ std::wstring LinkMarkup(std::wstring_view url, std::wstring_view text) {
   return L"<a href=\"" + std::wstring(url) + L"\">" + std::wstring(text) + L"</a>";
 }
 
-std::wstring VersionText() {
-  const std::optional<std::string> version = FileVersionOf(win::ExecutablePath());
+std::wstring VersionText(win::IDesktop& desktop) {
+  const std::optional<std::string> version = FileVersionOf(desktop.ProgramPath());
   return L"Version " + Utf8ToWide(version.value_or(std::string(kProductVersionText)));
 }
 
@@ -114,7 +113,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT msg, WPARAM wparam, LPARAM lparam) 
     case WM_INITDIALOG:
       state = reinterpret_cast<AboutState*>(lparam);
       ::SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-      ::SetDlgItemTextW(dialog, kIdVersion, VersionText().c_str());
+      ::SetDlgItemTextW(dialog, kIdVersion, VersionText(*state->desktop).c_str());
       FillContributors(::GetDlgItem(dialog, kIdContributors));
       RefreshFonts(dialog, *state);
       ::SetFocus(::GetDlgItem(dialog, IDOK));

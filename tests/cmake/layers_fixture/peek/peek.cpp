@@ -1,0 +1,1 @@
+#include "peek/peek.h"

@@ -1,0 +1,2 @@
+#include "top/high.h"
+#include "bottom/low.h"
