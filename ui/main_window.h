@@ -152,6 +152,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "settings/ini_file.h"
@@ -555,6 +556,33 @@ class MainWindow : public win::Form {
   // The row of an item of the options menu; null for the other menus.
   const MenuEntry* OptionRow(const MenuItem& item) const;
   void SetTopmost(int flag);
+  // Lifts the stay-on-top state for a modal box or dialog, so it cannot hide
+  // behind the window, and restores it when the scope ends, also when an
+  // exception leaves it. Restore() puts it back early; Abandon() leaves it
+  // lifted, for a path on which the program ends.
+  class StayOnTopLift {
+   public:
+    explicit StayOnTopLift(MainWindow& window) : window_(&window) { window.SetTopmost(0); }
+    ~StayOnTopLift() { Restore(); }
+    StayOnTopLift(const StayOnTopLift&) = delete;
+    StayOnTopLift& operator=(const StayOnTopLift&) = delete;
+    void Restore() {
+      if (window_ == nullptr) return;
+      MainWindow* window = std::exchange(window_, nullptr);
+      window->SetTopmost(1);
+    }
+    void Abandon() noexcept { window_ = nullptr; }
+
+   private:
+    MainWindow* window_;
+  };
+  // Runs `show` (a modal box or dialog) with the stay-on-top state lifted
+  // and answers what it answers.
+  template <class Show>
+  decltype(auto) WithStayOnTopLifted(Show&& show) {
+    StayOnTopLift lift(*this);
+    return std::forward<Show>(show)();
+  }
   void ApplyStayOnTop();
   void ApplyColors();
   void ApplyBoldFont();

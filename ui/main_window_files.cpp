@@ -47,7 +47,7 @@ void MainWindow::SaveChecksumFile() {
   options.initial_dir = DialogFolderOf(SelectedFilePath);
   options.filter = Utf8ToWide(kind->filter);
   options.default_name = name + Utf8ToWide(kind->extension);
-  SetTopmost(0);
+  const StayOnTopLift lift(*this);
   const std::optional<std::wstring> path = desktop_.SaveFileDialog(Hwnd(), options);
   if (path) {
     const std::vector<std::string> lines =
@@ -61,7 +61,6 @@ void MainWindow::SaveChecksumFile() {
                            win::MessageButtons::Ok);
     }
   }
-  SetTopmost(1);
 }
 
 void MainWindow::AppendHistory(bool enabled) {

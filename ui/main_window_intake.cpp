@@ -103,9 +103,8 @@ void MainWindow::OnDropFiles(HDROP drop) {
 }
 
 void MainWindow::OnOpenFileButton() {
-  SetTopmost(0);
-  const std::optional<std::wstring> name = desktop_.OpenFileDialog(Hwnd(), win::FileDialogOptions{});
-  SetTopmost(1);
+  const std::optional<std::wstring> name =
+      WithStayOnTopLifted([&] { return desktop_.OpenFileDialog(Hwnd(), win::FileDialogOptions{}); });
   if (!name || name->empty()) return;
   if (!TakeFileOver(*name)) return;
   StartCalculation();

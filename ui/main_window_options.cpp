@@ -69,10 +69,7 @@ void MainWindow::ClickOption(MenuItem& item) {
 // window, and restores it afterwards.
 int MainWindow::ShowMessage(std::wstring_view text, std::wstring_view title, win::MessageIcon icon,
                             win::MessageButtons buttons) {
-  SetTopmost(0);
-  const int answer = desktop_.ShowMessage(Hwnd(), text, title, icon, buttons);
-  SetTopmost(1);
-  return answer;
+  return WithStayOnTopLifted([&] { return desktop_.ShowMessage(Hwnd(), text, title, icon, buttons); });
 }
 
 void MainWindow::ShowCriticalError(std::wstring_view message) {
@@ -130,9 +127,8 @@ COLORREF DialogColor(Color value, int fallback) { return ColorRefFor(value, fall
 }  // namespace
 
 void MainWindow::ChooseBackgroundColour() {
-  SetTopmost(0);
-  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(BackgroundDialogColor, COLOR_BTNFACE), true);
-  SetTopmost(1);
+  const auto chosen = WithStayOnTopLifted(
+      [&] { return desktop_.ColorDialog(Hwnd(), DialogColor(BackgroundDialogColor, COLOR_BTNFACE), true); });
   if (!chosen) return;
   BackgroundColor = BackgroundDialogColor = *chosen;
   ApplyColors();
@@ -140,9 +136,8 @@ void MainWindow::ChooseBackgroundColour() {
 }
 
 void MainWindow::ChooseFieldColour() {
-  SetTopmost(0);
-  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(FieldDialogColor, COLOR_WINDOW), true);
-  SetTopmost(1);
+  const auto chosen = WithStayOnTopLifted(
+      [&] { return desktop_.ColorDialog(Hwnd(), DialogColor(FieldDialogColor, COLOR_WINDOW), true); });
   if (!chosen) return;
   EditColor = FieldDialogColor = *chosen;
   ApplyColors();
@@ -150,9 +145,8 @@ void MainWindow::ChooseFieldColour() {
 }
 
 void MainWindow::ChooseFieldTextColour() {
-  SetTopmost(0);
-  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(FieldTextDialogColor, COLOR_WINDOWTEXT), true);
-  SetTopmost(1);
+  const auto chosen = WithStayOnTopLifted(
+      [&] { return desktop_.ColorDialog(Hwnd(), DialogColor(FieldTextDialogColor, COLOR_WINDOWTEXT), true); });
   if (!chosen) return;
   EditFontColor = FieldTextDialogColor = *chosen;
   ApplyColors();
@@ -248,11 +242,11 @@ void MainWindow::ApplyProcessPriority() {
 
 // The new value is stored already: a restart reads it.
 void MainWindow::OfferRestartForScaling() {
-  SetTopmost(0);
-  const int answer = desktop_.ShowMessage(
-      Hwnd(), L"This change requires application to be restarted  \r\r\nRestart application now ?",
-      L"Applying changes", win::MessageIcon::Information, win::MessageButtons::YesNo);
-  SetTopmost(1);
+  const int answer = WithStayOnTopLifted([&] {
+    return desktop_.ShowMessage(
+        Hwnd(), L"This change requires application to be restarted  \r\r\nRestart application now ?",
+        L"Applying changes", win::MessageIcon::Information, win::MessageButtons::YesNo);
+  });
   if (answer != IDYES) return;
   // A fresh start without the file argument of this one.
   desktop_.Start(win::StartRequest{.verb = L"OPEN", .file = desktop_.ProgramPath(), .show = SW_SHOWNORMAL});

@@ -75,12 +75,11 @@ void MainWindow::ToggleShellVerb() {
   if (shell_verb_item_.Checked()) {
     DisableShellIntegration();
   } else {
-    SetTopmost(0);
-    const std::optional<std::wstring> title =
-        desktop_.InputText(Hwnd(), L"Enable Explorer integration",
-                           L"Enter text that will be displayed to you in Windows Explorer context menu\r\n",
-                           kDefaultShellVerbTitle);
-    SetTopmost(1);
+    const std::optional<std::wstring> title = WithStayOnTopLifted([&] {
+      return desktop_.InputText(Hwnd(), L"Enable Explorer integration",
+                                L"Enter text that will be displayed to you in Windows Explorer context menu\r\n",
+                                kDefaultShellVerbTitle);
+    });
     if (!title) return;
     EnableShellIntegration(*title, true);
   }
@@ -92,10 +91,9 @@ void MainWindow::ChangeVerbTitle() {
     ShowMessage(kEnableFirst, kInformationTitle, win::MessageIcon::Information);
     return;
   }
-  SetTopmost(0);
-  const std::optional<std::wstring> title =
-      desktop_.InputText(Hwnd(), L"Change title", L"Enter new context menu title\r\n", ReadShellVerbTitle());
-  SetTopmost(1);
+  const std::optional<std::wstring> title = WithStayOnTopLifted([&] {
+    return desktop_.InputText(Hwnd(), L"Change title", L"Enter new context menu title\r\n", ReadShellVerbTitle());
+  });
   if (!title) return;
   // The command line is written again as well, for the program's path now.
   EnableShellIntegration(*title, true);

@@ -105,6 +105,38 @@ TEST_F(UiTest, ColourEntriesUseTheDialogAndStoreTheChoice) {
   EXPECT_EQ(f.EditColor, kClWindow);
 }
 
+// Every box and dialog opens with the stay-on-top state lifted, so it cannot
+// hide behind the window, and the state comes back when it closes, also
+// when the box fails with an exception.
+TEST_F(UiTest, BoxesLiftStayOnTopAndRestoreIt) {
+  const char* const entries[] = {
+      "Selectforbackground1", "Selectforeditboxes1",     "exteditfields1",         "About1",
+      "DisableformscalingDPI1", "EnableWindowsshellintegration1", "Changecontextmenutitle1",
+  };
+  for (const bool fails : {false, true}) {
+    for (const char* entry : entries) {
+      SCOPED_TRACE(std::string(entry) + (fails ? " failing" : ""));
+      Start();
+      ASSERT_TRUE(ExStyle() & WS_EX_TOPMOST);
+      int shown = 0;
+      bool topmost_while_shown = false;
+      desktop.while_modal = [&] {
+        if (++shown > 1) return;  // the critical-error box of the failure, if any
+        topmost_while_shown = (ExStyle() & WS_EX_TOPMOST) != 0;
+        if (fails) throw std::runtime_error("box failed");
+      };
+      ASSERT_TRUE(form->ClickMenuItem(entry));
+      EXPECT_GE(shown, 1);
+      EXPECT_FALSE(topmost_while_shown);
+      EXPECT_TRUE(ExStyle() & WS_EX_TOPMOST);
+      desktop.while_modal = nullptr;
+      form.reset();
+      ::SetFileAttributesW(IniPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+      ::DeleteFileW(IniPath().c_str());
+    }
+  }
+}
+
 TEST_F(UiTest, DpiScalingEntryAsksToRestart) {
   Start();
   desktop.message_results.push_back(IDYES);
