@@ -604,7 +604,9 @@ class MainWindow : public win::Form {
   void ApplyUppercaseChoice();
   void ApplyHistoryChoice();
   void OfferRestartForScaling();
-  // Commands of the options and tray menus.
+  // Commands of the options and tray menus; the three colour commands share
+  // ChooseColour.
+  void ChooseColour(Color& in_use, Color& dialog_color, int system_colour, SettingsGroup group);
   void ChooseBackgroundColour();
   void ChooseFieldColour();
   void ChooseFieldTextColour();

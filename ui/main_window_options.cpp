@@ -126,31 +126,28 @@ COLORREF DialogColor(Color value, int fallback) { return ColorRefFor(value, fall
 
 }  // namespace
 
-void MainWindow::ChooseBackgroundColour() {
+// The colour dialog opens on `dialog_color` (`system_colour` stands for a
+// system colour there); a colour picked becomes the one in use and the
+// dialog's next start, is applied and its key group written.
+void MainWindow::ChooseColour(Color& in_use, Color& dialog_color, int system_colour, SettingsGroup group) {
   const auto chosen = WithStayOnTopLifted(
-      [&] { return desktop_.ColorDialog(Hwnd(), DialogColor(BackgroundDialogColor, COLOR_BTNFACE), true); });
+      [&] { return desktop_.ColorDialog(Hwnd(), DialogColor(dialog_color, system_colour), true); });
   if (!chosen) return;
-  BackgroundColor = BackgroundDialogColor = *chosen;
+  in_use = dialog_color = *chosen;
   ApplyColors();
-  SaveSettingGroup(G::Color_for_background);
+  SaveSettingGroup(group);
+}
+
+void MainWindow::ChooseBackgroundColour() {
+  ChooseColour(BackgroundColor, BackgroundDialogColor, COLOR_BTNFACE, G::Color_for_background);
 }
 
 void MainWindow::ChooseFieldColour() {
-  const auto chosen = WithStayOnTopLifted(
-      [&] { return desktop_.ColorDialog(Hwnd(), DialogColor(FieldDialogColor, COLOR_WINDOW), true); });
-  if (!chosen) return;
-  EditColor = FieldDialogColor = *chosen;
-  ApplyColors();
-  SaveSettingGroup(G::Color_for_edit_controls);
+  ChooseColour(EditColor, FieldDialogColor, COLOR_WINDOW, G::Color_for_edit_controls);
 }
 
 void MainWindow::ChooseFieldTextColour() {
-  const auto chosen = WithStayOnTopLifted(
-      [&] { return desktop_.ColorDialog(Hwnd(), DialogColor(FieldTextDialogColor, COLOR_WINDOWTEXT), true); });
-  if (!chosen) return;
-  EditFontColor = FieldTextDialogColor = *chosen;
-  ApplyColors();
-  SaveSettingGroup(G::Color_for_fonts_in_edit_controls);
+  ChooseColour(EditFontColor, FieldTextDialogColor, COLOR_WINDOWTEXT, G::Color_for_fonts_in_edit_controls);
 }
 
 void MainWindow::RestoreDefaultColours() {

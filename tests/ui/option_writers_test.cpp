@@ -105,6 +105,43 @@ TEST_F(UiTest, ColourEntriesUseTheDialogAndStoreTheChoice) {
   EXPECT_EQ(f.EditColor, kClWindow);
 }
 
+// Each colour entry opens the dialog on its own colour, and a pick lands in
+// its own key and on its own part of the window, and is where the dialog
+// opens next; a cancel changes nothing.
+TEST_F(UiTest, EachColourEntryOwnsItsColour) {
+  struct Case {
+    const char* item;
+    int system_colour;  // the dialog's first start
+    const wchar_t* key;
+    COLORREF (*shown)(MainWindow&);
+  };
+  const Case cases[] = {
+      {"Selectforbackground1", COLOR_BTNFACE, L"Color_for_background",
+       [](MainWindow& f) { return f.Surface().Color(); }},
+      {"Selectforeditboxes1", COLOR_WINDOW, L"Color_for_edit_controls",
+       [](MainWindow& f) { return f.expected_field_.Color(); }},
+      {"exteditfields1", COLOR_WINDOWTEXT, L"Color_for_fonts_in_edit_controls",
+       [](MainWindow& f) { return f.checksum_field_.FontColor(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    MainWindow& f = Start();
+    desktop.color_initials.clear();
+    desktop.colors = {RGB(10, 20, 30), std::nullopt};
+    ASSERT_TRUE(form->ClickMenuItem(c.item));
+    EXPECT_EQ(Stored(c.key), std::optional<std::wstring>(L"$001E140A"));
+    EXPECT_EQ(c.shown(f), RGB(10, 20, 30));
+    ASSERT_TRUE(form->ClickMenuItem(c.item));  // cancelled
+    EXPECT_EQ(Stored(c.key), std::optional<std::wstring>(L"$001E140A"));
+    EXPECT_EQ(c.shown(f), RGB(10, 20, 30));
+    ASSERT_EQ(desktop.color_initials.size(), 2u);
+    EXPECT_EQ(desktop.color_initials[0], ::GetSysColor(c.system_colour));
+    EXPECT_EQ(desktop.color_initials[1], RGB(10, 20, 30));
+    form.reset();
+    ::DeleteFileW(IniPath().c_str());
+  }
+}
+
 // Every box and dialog opens with the stay-on-top state lifted, so it cannot
 // hide behind the window, and the state comes back when it closes, also
 // when the box fails with an exception.
