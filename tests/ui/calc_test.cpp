@@ -25,6 +25,7 @@
 #include "engines/digest.h"
 #include "win/file_stream.h"
 #include "settings/ini_file.h"
+#include "tests/ui/ui_fixture.h"
 #include "tests/win/fake_desktop.h"
 #include "tests/support/registry_redirect.h"
 #include "tests/support/scratch_folder.h"
@@ -34,6 +35,9 @@
 
 namespace ondrix::ui {
 namespace {
+
+using testing::RunToEnd;
+using testing::WaitForProgress;
 
 using win::testing::FakeDesktop;
 using ondrix::test::MakeDrop;
@@ -132,19 +136,6 @@ class CalcTest : public ::testing::Test {
     ::SendMessageW(form->Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({path})), 0);
   }
 
-  // Ticks the progress timer until the job is finished.
-  void RunToEnd() {
-    for (int i = 0; i < 4000 && form->progress_timer_.Enabled(); ++i) {
-      form->OnProgressTick();
-      if (form->progress_timer_.Enabled()) ::Sleep(5);
-    }
-    ASSERT_FALSE(form->progress_timer_.Enabled()) << "the calculation did not end";
-  }
-
-  void WaitForProgress(std::int64_t bytes) {
-    for (int i = 0; i < 2000 && form->Job.ProgressBytes() < bytes; ++i) ::Sleep(5);
-    ASSERT_EQ(form->Job.ProgressBytes(), bytes);
-  }
 
   void UseScriptedStream(const StreamScript& script) {
     form->Job.OpenStream = [&script](const std::wstring&) {
@@ -207,7 +198,7 @@ TEST_F(CalcTest, DroppedFileIsCalculatedToTheEnd) {
     EXPECT_EQ(form->SelectedFilePath, path);
     EXPECT_EQ(form->calculate_button_.Caption(), L"Cancel");
     EXPECT_EQ(form->calculate_button_.GetGlyph(), win::Glyph::Cancel);
-    RunToEnd();
+    RunToEnd(*form);
     EXPECT_EQ(form->checksum_field_.Text(), c.expected);
     EXPECT_EQ(form->StatusText(), L" Status: IDLE");
     EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
@@ -245,7 +236,7 @@ TEST_F(CalcTest, EveryTypeMatchesTheEngines) {
     }
     ChooseType(type.type);
     Drop(path);
-    RunToEnd();
+    RunToEnd(*form);
     EXPECT_EQ(form->checksum_field_.Text(), Utf8ToWide(expected));
   }
 }
@@ -256,7 +247,7 @@ TEST_F(CalcTest, CompletionStatusShowsElapsedTimeWhenAsked) {
   desktop.tick_count = 0xFFFFF000;  // the job's 3725 s span a wrap of the counter
   Drop(path);
   desktop.tick_count = 0xFFFFF000ull + 3725400;
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->StatusText(), L"Completed. Time elapsed: 01:02:05");
 }
 
@@ -271,7 +262,7 @@ TEST_F(CalcTest, ProgressThenEscapeAbortsWithNothingWritten) {
   form->history_item_.SetChecked(true);  // history on
   form->file_name_in_title_item_.SetChecked(true);
   Drop(path);
-  WaitForProgress(62 * 8192);
+  WaitForProgress(*form, 62 * 8192);
   form->OnProgressTick();
   EXPECT_EQ(form->StatusText(), L" Processing file: 50 %  (ESC to abort)");
   EXPECT_EQ(Caption(), L"50% - big.bin");
@@ -330,7 +321,7 @@ TEST_F(CalcTest, FailedCalculationShowsTheReasonAndWritesNothing) {
     }
     ChooseType(c.type);
     Drop(path);
-    RunToEnd();
+    RunToEnd(*form);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, c.expected_box);
     EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Error);
@@ -351,7 +342,7 @@ TEST_F(CalcTest, CompletedCalculationWritesHistoryAndChecksumFiles) {
   const std::wstring path = MakeFile(L"a.exe", "abc");
   form->history_item_.SetChecked(true);
   Drop(path);
-  RunToEnd();
+  RunToEnd(*form);
   const std::string md5 = "900150983cd24fb0d6963f7d28e17f72";
   EXPECT_EQ(ReadBytes(HistoryPath()), "md5" + std::string(11, ' ') + md5 + " *a.exe\r\n");
 
@@ -370,7 +361,7 @@ TEST_F(CalcTest, CompletedCalculationWritesHistoryAndChecksumFiles) {
     SCOPED_TRACE(TypeInfo(c.type).display_name);
     ChooseType(c.type);
     Drop(path);
-    RunToEnd();
+    RunToEnd(*form);
     desktop.file_dialogs.clear();
     const std::wstring target = dir_ + L"\\saved-" + c.default_name;
     created_.push_back(target);
@@ -452,7 +443,7 @@ TEST_F(CalcTest, FirstArgumentIsReportedOrSelected) {
 TEST_F(CalcTest, ClipboardCommandsCarryTheChecksum) {
   const std::wstring path = MakeFile(L"a.exe", "abc");
   Drop(path);
-  RunToEnd();
+  RunToEnd(*form);
   const std::wstring md5 = L"900150983cd24fb0d6963f7d28e17f72";
 
   struct Paste {
@@ -547,7 +538,7 @@ TEST_F(CalcTest, CalculateButtonAndTypeChange) {
   form->OnTypeListChange(false);
   EXPECT_FALSE(form->progress_timer_.Enabled());
   form->OnTypeListChange(true);
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), L"a9993e364706816aba3e25717850c26c9cd0d89d");
 
   ::DeleteFileW(path.c_str());
@@ -569,7 +560,7 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
   const std::wstring a = MakeFile(L"a.exe", "abc");
   const std::wstring b = MakeFile(L"b.bin", "other");
   Drop(a);
-  RunToEnd();
+  RunToEnd(*form);
   form->expected_field_.SetText(md5);
   ASSERT_TRUE(form->match_indicator_.Visible());
 
@@ -601,7 +592,7 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
   // checksum is shown beside the new name.
   form->calc_on_drop_item_.SetChecked(true);
   Drop(a);
-  RunToEnd();
+  RunToEnd(*form);
   ASSERT_EQ(form->checksum_field_.Text(), md5);
   desktop.save_paths.clear();
   desktop.open_paths.push_back(b);
@@ -609,7 +600,7 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
   EXPECT_EQ(form->SelectedFilePath, b);
   EXPECT_EQ(form->checksum_field_.Text(), L"");
   EXPECT_FALSE(form->match_indicator_.Visible());
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text().size(), 32u);
   EXPECT_NE(form->checksum_field_.Text(), md5);
 }
@@ -620,7 +611,7 @@ TEST_F(CalcTest, FailedStartKeepsTheResultAndItsType) {
   const std::wstring md5 = L"900150983cd24fb0d6963f7d28e17f72";
   const std::wstring a = MakeFile(L"a.exe", "abc");
   Drop(a);
-  RunToEnd();
+  RunToEnd(*form);
   ChooseType(ChecksumType::SHA1);
   ::DeleteFileW(a.c_str());
   form->calculate_button_.Click();
@@ -663,7 +654,7 @@ TEST_F(CalcTest, CursorsStayWhileTheMouseMoves) {
     EXPECT_EQ(cursor_over(*c), wait);
   }
   ::SetEvent(script.gate);
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_NE(cursor_over(form->expected_field_), wait);
 
   ::SendMessageW(form->file_name_label_.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
@@ -680,7 +671,7 @@ TEST_F(CalcTest, SaveDialogOfAFileAtADriveRootOpensInThatRoot) {
   const std::wstring root = std::wstring(windows).substr(0, 3);  // "C:\"
   const std::wstring path = MakeFile(root + L"ondrix-root-" + std::to_wstring(::GetCurrentProcessId()) + L".bin", "abc");
   Drop(path);
-  RunToEnd();
+  RunToEnd(*form);
   form->SaveChecksumFile();  // the dialog is cancelled
   ASSERT_EQ(desktop.file_dialogs.size(), 1u);
   EXPECT_EQ(desktop.file_dialogs[0].options.initial_dir, root);
