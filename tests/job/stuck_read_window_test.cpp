@@ -12,7 +12,7 @@
 
 #include "engines/byte_stream.h"
 #include "win/file_stream.h"
-#include "tests/win/fake_desktop.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/registry_redirect.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_drop.h"

@@ -25,11 +25,11 @@
 #include "engines/digest.h"
 #include "win/file_stream.h"
 #include "settings/ini_file.h"
-#include "tests/ui/ui_fixture.h"
-#include "tests/win/fake_desktop.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/registry_redirect.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_drop.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/main_window.h"
 #include "verify/clipboard.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/win/fake_desktop.h"
+#include "tests/support/fake_desktop.h"
 #include "ui/main_window.h"
 #include "update/about_window.h"
 #include "win/win32_desktop.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/fake_desktop.h"
 #include "tests/support/registry_redirect.h"
-#include "tests/win/fake_desktop.h"
 #include "ui/main_window.h"
 
 namespace ondrix::ui::testing {
