@@ -9,7 +9,7 @@
 #include "settings/settings_keys.h"
 #include "settings/settings_rules.h"
 #include "settings/settings_values.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 
 namespace ondrix {
 

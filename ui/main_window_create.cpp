@@ -9,7 +9,7 @@
 #include "ui/main_window.h"
 #include "win/dpi.h"
 #include "win/error_guard.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "win/hints.h"
 
 namespace ondrix::ui {
@@ -24,8 +24,8 @@ MainWindow::MainWindow(win::IDesktop& desktop)
     : desktop_(desktop), ini_(SettingsPathFor(desktop.ProgramPath())) {
   // The worker reads through a Win32 handle (any path length, writers kept
   // out) and a stop can cancel a read it is blocked in.
-  Job.OpenStream = OpenFileStream;
-  Job.MakeReadCanceller = ReadCancellerForThisThread;
+  Job.OpenStream = win::OpenFileStream;
+  Job.MakeReadCanceller = win::ReadCancellerForThisThread;
 }
 
 MainWindow::~MainWindow() { win::SetErrorReporter(nullptr); }
@@ -87,7 +87,7 @@ bool MainWindow::Create(std::wstring_view first_argument) {
   // The settings: an error while loading is reported and the creation goes on.
   win::Guard([this] {
     LoadSettings();
-    ApplyHiddenSystemAttributes(ini_.Path(), ini_hidden_item_.Checked(), ini_system_item_.Checked());
+    win::ApplyHiddenSystemAttributes(ini_.Path(), ini_hidden_item_.Checked(), ini_system_item_.Checked());
   });
   // The window keeps the caption it was created with: its taskbar
   // button shows that caption, as for every top-level window of its own.

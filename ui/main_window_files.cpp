@@ -1,12 +1,12 @@
 // The files the window writes: the checksum file of the selected file and
 // the history file beside the program, with the history's view and delete
 // commands.
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "output/checksum_file_text.h"
 #include "output/history_line.h"
 #include "output/text_file.h"
 #include "settings/ini_file.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 #include "ui/main_window.h"
 
 namespace ondrix::ui {
@@ -82,7 +82,7 @@ void MainWindow::AppendHistory(bool enabled) {
 
 void MainWindow::ViewHistory() {
   const std::wstring path = HistoryPath();
-  if (!FileExists(path)) {
+  if (!win::FileExists(path)) {
     ShowMessage(L"History file does not exist yet. Enable saving calculated checksumt to file first.",
                 L"Information", win::MessageIcon::Information);
     return;
@@ -95,7 +95,7 @@ void MainWindow::ViewHistory() {
 
 void MainWindow::DeleteHistory() {
   const std::wstring path = HistoryPath();
-  if (!FileExists(path)) {
+  if (!win::FileExists(path)) {
     ShowMessage(L"File does not exist yet", L"Information", win::MessageIcon::Information);
     return;
   }
@@ -103,7 +103,7 @@ void MainWindow::DeleteHistory() {
       IDYES) {
     return;
   }
-  if (::DeleteFileW(ExtendedLengthPath(path).c_str())) {
+  if (::DeleteFileW(win::ExtendedLengthPath(path).c_str())) {
     ShowMessage(L"File deleted", L"Information", win::MessageIcon::Information);
   } else {
     ShowMessage(L"Could not delete file " + path, L"Error", win::MessageIcon::Error);

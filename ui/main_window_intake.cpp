@@ -2,12 +2,12 @@
 // the open dialog, or named on the command line; the title that shows it and
 // the pointer handling of the file-name field.
 #include "engines/checksum_types.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "settings/ini_file.h"
 #include "settings/settings_values.h"
 #include "startup/chooser_dialog.h"
 #include "startup/file_info.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 #include "ui/main_window.h"
 #include "win/app_cursor.h"
 
@@ -114,7 +114,7 @@ void MainWindow::OnOpenFileButton() {
 // what the default action says.
 void MainWindow::ProcessFirstArgument() {
   const std::wstring argument = FirstArgument;
-  if (!FileExists(argument)) {
+  if (!win::FileExists(argument)) {
     // Asked only for the system's words on why the path cannot be opened.
     const std::wstring error = TryOpenFile(argument);
     ShowMessage(L"Cannot open file\r\r\n" + argument + L"\r\r\n" + error, L"Error", win::MessageIcon::Error);
@@ -164,7 +164,7 @@ void MainWindow::OnFileNameMouseLeave() {
 
 void MainWindow::OnFileNameClick() {
   if (CalcIdle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
-  if (FileExists(SelectedFilePath)) LocateInExplorer();
+  if (win::FileExists(SelectedFilePath)) LocateInExplorer();
 }
 
 }  // namespace ondrix::ui

@@ -5,7 +5,7 @@
 
 #include "text/product_text.h"
 #include "settings/ini_file.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 #include "ui/main_window.h"
 #include "ui/help_text.h"
 #include "win/error_guard.h"
@@ -37,7 +37,7 @@ const auto kCtrlTable = std::to_array<CtrlKey>({
     {'Q', [](MainWindow& f) { f.TerminateNow(); }},
     {'P',
      [](MainWindow& f) {
-       if (FileExists(f.SelectedFilePath)) f.ShowFileProperties();
+       if (win::FileExists(f.SelectedFilePath)) f.ShowFileProperties();
      }},
     {'R', [](MainWindow& f) { f.CopyRowKey(); }},
     {'I', [](MainWindow& f) { f.ShowDetailsInNotepad(); }},
@@ -46,7 +46,7 @@ const auto kCtrlTable = std::to_array<CtrlKey>({
     {'V', [](MainWindow& f) { f.PasteChecksumKey(); }},
     {'G',
      [](MainWindow& f) {
-       if (!FileExists(f.SelectedFilePath)) return;
+       if (!win::FileExists(f.SelectedFilePath)) return;
        f.LocateInExplorer();
        f.SetStatusText(L"File located in Explorer");
      }},

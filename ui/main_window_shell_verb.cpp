@@ -8,8 +8,8 @@
 #include "startup/shortcuts.h"
 #include "text/path_text.h"
 #include "ui/main_window.h"
-#include "win/file_path.h"
 #include "win/last_error.h"
+#include "win/long_path.h"
 
 namespace ondrix::ui {
 namespace {
@@ -29,7 +29,7 @@ constexpr wchar_t kInformationTitle[] = L"Information";
 
 // A file or a folder of that name exists.
 bool DirectoryEntryExists(const std::wstring& path) {
-  return ::GetFileAttributesW(ExtendedLengthPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return ::GetFileAttributesW(win::ExtendedLengthPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // The system's words for why a link could not be saved.

@@ -17,7 +17,7 @@
 #include "update/auto_update.h"
 #include "update/notice_texts.h"
 #include "win/dpi.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 
 namespace ondrix::ui {
 
@@ -62,7 +62,7 @@ void MainWindow::CheckForUpdates() {
   if (update_check_running_) return;
   // Without a settings file nothing is checked: the file is made, with
   // today as the last check.
-  if (!FileExists(ini_.Path())) {
+  if (!win::FileExists(ini_.Path())) {
     RecordUpdateCheck(true);
     return;
   }

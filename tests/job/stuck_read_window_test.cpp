@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engines/byte_stream.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/registry_redirect.h"
 #include "tests/support/scratch_folder.h"

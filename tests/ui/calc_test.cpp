@@ -23,7 +23,7 @@
 #include "engines/checksum_types.h"
 #include "engines/crc32.h"
 #include "engines/digest.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "settings/ini_file.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/registry_redirect.h"
@@ -90,7 +90,7 @@ class CalcTest : public ::testing::Test {
   void TearDown() override {
     form.reset();
     for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
-      const std::wstring path = ExtendedLengthPath(*it);
+      const std::wstring path = win::ExtendedLengthPath(*it);
       ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
       if (!::DeleteFileW(path.c_str())) ::RemoveDirectoryW(path.c_str());
     }
@@ -104,14 +104,14 @@ class CalcTest : public ::testing::Test {
 
   std::wstring MakeDir(const std::wstring& name) {
     const std::wstring path = dir_ + L"\\" + name;
-    ::CreateDirectoryW(ExtendedLengthPath(path).c_str(), nullptr);
+    ::CreateDirectoryW(win::ExtendedLengthPath(path).c_str(), nullptr);
     created_.push_back(path);
     return path;
   }
 
   std::wstring MakeFile(const std::wstring& name, std::string_view content, std::int64_t size = -1) {
     const std::wstring path = name.find(L'\\') == std::wstring::npos ? dir_ + L"\\" + name : name;
-    HANDLE file = ::CreateFileW(ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+    HANDLE file = ::CreateFileW(win::ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
                                 nullptr);
     EXPECT_NE(file, INVALID_HANDLE_VALUE);
     DWORD written = 0;

@@ -31,7 +31,7 @@
 #include "text/utf.h"
 #include "ui/main_window.h"
 #include "verify/clipboard.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 
 namespace ondrix::ui {
 namespace {
@@ -110,7 +110,7 @@ class FaultMatrix : public ::testing::Test {
   // each 8192-byte read (1-based).
   void WrapRealStream(test::ScriptedStream::Step step) {
     form->Job.OpenStream = [step](const std::wstring& path) {
-      OpenedStream opened = OpenFileStream(path);
+      OpenedStream opened = win::OpenFileStream(path);
       if (!opened.stream) return opened;
       return OpenedStream{std::make_unique<test::ScriptedStream>(std::move(opened.stream), step), L""};
     };
@@ -355,7 +355,7 @@ TEST_F(FaultMatrix, SparseFileOverFourGibibytes) {
   RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), crc_text);
 
-  form->Job.OpenStream = OpenFileStream;
+  form->Job.OpenStream = win::OpenFileStream;
   ChooseType(ChecksumType::SHA1);
   form->calculate_button_.Click();
   RunToEnd(*form);
@@ -500,7 +500,7 @@ TEST_F(FaultMatrix, EscapeAtEveryPhaseShowsTheAbortAndWritesNothing) {
         form->Job.OpenStream = [&](const std::wstring& p) {
           held = true;
           gate.Wait();
-          return OpenFileStream(p);
+          return win::OpenFileStream(p);
         };
       } else {
         const int hold_at = phase == Phase::MidRead ? 3 : kBlocks;
@@ -529,7 +529,7 @@ TEST_F(FaultMatrix, EscapeAtEveryPhaseShowsTheAbortAndWritesNothing) {
   EXPECT_TRUE(desktop.messages.empty());
 
   // Escape after the worker has published: the whole checksum is the result.
-  form->Job.OpenStream = OpenFileStream;
+  form->Job.OpenStream = win::OpenFileStream;
   ChooseType(ChecksumType::MD5);
   MakeFile(L"abc.txt", "abc");
   Drop(folder_ / L"abc.txt");

@@ -1,5 +1,5 @@
 // The key handler's order and the help texts.
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/help_text.h"
 
@@ -99,12 +99,12 @@ TEST_F(UiTest, CtrlUAndCtrlTShowWhatTheyDid) {
 TEST_F(UiTest, CtrlPAndCtrlGHandTheSelectedFileToTheShell) {
   MainWindow& f = Start();
   const std::wstring long_folder = dir_ + L"\\" + std::wstring(200, L'd') + L"\u0436";
-  ASSERT_TRUE(::CreateDirectoryW(ExtendedLengthPath(long_folder).c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryW(win::ExtendedLengthPath(long_folder).c_str(), nullptr));
   for (const std::wstring& path : {dir_ + L"\\a, b.txt", long_folder + L"\\" + std::wstring(100, L'n') + L".txt"}) {
     SCOPED_TRACE(path.size());
     desktop.starts.clear();
     HANDLE file =
-        ::CreateFileW(ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ::CreateFileW(win::ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     ::CloseHandle(file);
     f.SelectedFilePath = path;
@@ -124,14 +124,14 @@ TEST_F(UiTest, CtrlPAndCtrlGHandTheSelectedFileToTheShell) {
     EXPECT_EQ(f.StatusText(), L"File located in Explorer");
 
     // A file deleted meanwhile: nothing is started and nothing is said.
-    ::DeleteFileW(ExtendedLengthPath(path).c_str());
+    ::DeleteFileW(win::ExtendedLengthPath(path).c_str());
     f.SetStatusText(L"");
     f.FormKeyDown('P', true);
     f.FormKeyDown('G', true);
     EXPECT_EQ(desktop.starts.size(), 2u);
     EXPECT_EQ(f.StatusText(), L"");
   }
-  ::RemoveDirectoryW(ExtendedLengthPath(long_folder).c_str());
+  ::RemoveDirectoryW(win::ExtendedLengthPath(long_folder).c_str());
 
   // Clone starts the program itself, without a file.
   desktop.starts.clear();
