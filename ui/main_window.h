@@ -155,6 +155,7 @@
 #include <utility>
 #include <vector>
 
+#include "settings/group_write_plan.h"
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_values.h"
