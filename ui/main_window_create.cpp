@@ -67,7 +67,7 @@ bool MainWindow::Create(std::wstring_view first_argument) {
                                  .icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)),
                                  .background = nullptr};
   // Created with the design border (single border with caption bar) so that
-  // CaptionBarHeight measures that frame; LoadSettings picks the final one.
+  // Geometry.caption_bar_height measures that frame; LoadSettings picks the final one.
   constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER | WS_CLIPCHILDREN;
   if (!CreateForm(cls, kFormTitle, kStyle, WS_EX_TOPMOST, 782, 443)) return false;
 
@@ -82,7 +82,7 @@ bool MainWindow::Create(std::wstring_view first_argument) {
   // The caption bar's height, measured on the design frame.
   RECT outer{};
   ::GetWindowRect(Hwnd(), &outer);
-  CaptionBarHeight = (outer.bottom - outer.top) - ClientHeight();
+  Geometry.caption_bar_height = (outer.bottom - outer.top) - ClientHeight();
 
   // The settings: an error while loading is reported and the creation goes on.
   win::Guard([this] {
@@ -91,10 +91,10 @@ bool MainWindow::Create(std::wstring_view first_argument) {
   });
   // The window keeps the caption it was created with: its taskbar
   // button shows that caption, as for every top-level window of its own.
-  CalcTypeKey.clear();
+  Calc.type_key.clear();
   // Drops from Explorer; the drop handler comes with the file intake.
   ::DragAcceptFiles(Hwnd(), TRUE);
-  CalcIdle = 1;
+  Calc.idle = 1;
   // With the default action "ask" and a file argument, the type chooser;
   // Escape there ends the program.
   if (!ShowChooserAtCreation()) return false;
@@ -262,7 +262,7 @@ void MainWindow::ResetWidgets() {
   Selector(TypeInfo(ChecksumType::MD5).selector)->SetChecked(true);
   work_area_.SetBevel(win::PanelBevel::None);
   mini_bar_.SetBevel(win::PanelBevel::None);
-  CalcRunning = 0;
+  Calc.running = 0;
   checksum_field_.SetText(L"");
   expected_field_.SetText(L"");
   file_size_label_.SetCaption(L"");

@@ -94,7 +94,7 @@ void MainWindow::ApplyStayOnTop() { SetTopmost(1); }
 
 void MainWindow::ApplyCaptionBarChoice() {
   if (caption_bar_item_.Checked()) {
-    const int h = type_list_.ClientHeight() + CaptionBarHeight + 12;
+    const int h = type_list_.ClientHeight() + Geometry.caption_bar_height + 12;
     Constraints.MinHeight = h;
     Constraints.MaxHeight = h;
     const RECT rc = FormRect();
@@ -109,11 +109,11 @@ void MainWindow::ApplyCaptionBarChoice() {
 // ---- colours -----------------------------------------------------------------------
 
 void MainWindow::ApplyColors() {
-  Surface().SetColor(ColorRefFor(BackgroundColor, COLOR_BTNFACE));
+  Surface().SetColor(ColorRefFor(Appearance.background_color, COLOR_BTNFACE));
   for (win::Control* field :
        std::initializer_list<win::Control*>{&checksum_field_, &expected_field_, &type_list_}) {
-    field->SetColor(ColorRefFor(EditColor, COLOR_WINDOW));
-    field->SetFontColor(ColorRefFor(EditFontColor, COLOR_WINDOWTEXT));
+    field->SetColor(ColorRefFor(Appearance.edit_color, COLOR_WINDOW));
+    field->SetFontColor(ColorRefFor(Appearance.edit_font_color, COLOR_WINDOWTEXT));
   }
   file_name_label_.Invalidate();
   ::RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -139,21 +139,24 @@ void MainWindow::ChooseColour(Color& in_use, Color& dialog_color, int system_col
 }
 
 void MainWindow::ChooseBackgroundColour() {
-  ChooseColour(BackgroundColor, BackgroundDialogColor, COLOR_BTNFACE, G::Color_for_background);
+  ChooseColour(Appearance.background_color, Appearance.background_dialog_color, COLOR_BTNFACE,
+               G::Color_for_background);
 }
 
 void MainWindow::ChooseFieldColour() {
-  ChooseColour(EditColor, FieldDialogColor, COLOR_WINDOW, G::Color_for_edit_controls);
+  ChooseColour(Appearance.edit_color, Appearance.field_dialog_color, COLOR_WINDOW,
+               G::Color_for_edit_controls);
 }
 
 void MainWindow::ChooseFieldTextColour() {
-  ChooseColour(EditFontColor, FieldTextDialogColor, COLOR_WINDOWTEXT, G::Color_for_fonts_in_edit_controls);
+  ChooseColour(Appearance.edit_font_color, Appearance.field_text_dialog_color, COLOR_WINDOWTEXT,
+               G::Color_for_fonts_in_edit_controls);
 }
 
 void MainWindow::RestoreDefaultColours() {
-  EditColor = FieldDialogColor = kClWindow;
-  BackgroundColor = BackgroundDialogColor = kClBtnFace;
-  EditFontColor = FieldTextDialogColor = kClWindowText;
+  Appearance.edit_color = Appearance.field_dialog_color = kClWindow;
+  Appearance.background_color = Appearance.background_dialog_color = kClBtnFace;
+  Appearance.edit_font_color = Appearance.field_text_dialog_color = kClWindowText;
   ApplyColors();
   SaveSettingGroup(G::Color_for_background);
   SaveSettingGroup(G::Color_for_edit_controls);
@@ -171,7 +174,7 @@ void MainWindow::SetAlphaBlend(bool blend, std::uint8_t alpha) {
     ::SetWindowLongW(Hwnd(), GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
     ::RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
-  AlphaBlend = blend;
+  Appearance.alpha_blend = blend;
 }
 
 // The marked level's value; while none is marked (a hand-edited value), the
@@ -183,17 +186,17 @@ int MainWindow::OpacityValue() const {
         const MenuItem* item = self->FindMenuItem(name);
         return item != nullptr && item->Checked();
       },
-      StoredTransparencyValue);
+      Appearance.stored_transparency_value);
 }
 
 void MainWindow::ApplyOpacityRule() {
-  const Opacity o = OpacityFor(OpacityValue(), opacity_mini_only_item_.Checked(), MiniMode == 1);
+  const Opacity o = OpacityFor(OpacityValue(), opacity_mini_only_item_.Checked(), Geometry.mini_mode == 1);
   SetAlphaBlend(o.blend, o.alpha);
 }
 
 // A level chosen by hand is the value in use from now on.
 void MainWindow::ApplyTransparencyChoice() {
-  StoredTransparencyValue = OpacityValue();
+  Appearance.stored_transparency_value = OpacityValue();
   ApplyOpacityRule();
 }
 

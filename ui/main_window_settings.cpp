@@ -36,14 +36,14 @@ void MainWindow::LoadSettings() {
   ApplyDesignSizes();
   // The screen's scale and the normal layout's width.
   const int ppi = static_cast<int>(Dpi());
-  DpiScale = DpiScaleFor(ppi);
-  NormalMinWidth = NormalMinWidthFor(ppi);
+  Geometry.dpi_scale = DpiScaleFor(ppi);
+  Geometry.normal_min_width = NormalMinWidthFor(ppi);
   // Width, Left and Top: applied whenever present; the autosave options only govern writing.
   // A coordinate left to its default is centred again once the layout has
   // given the window its real size: the design height is not the one shown.
   {
     RECT rc = FormRect();
-    const int width = ini.ReadInt(K::Width, NormalMinWidth);
+    const int width = ini.ReadInt(K::Width, Geometry.normal_min_width);
     ::SetWindowPos(Hwnd(), nullptr, 0, 0, width, rc.bottom - rc.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     constexpr std::int32_t kUnset = INT32_MIN;
@@ -60,10 +60,10 @@ void MainWindow::LoadSettings() {
   top_bar_.SetConstraints(win::SizeConstraints{.MaxHeight = TopBarMaxHeightFor(ppi)});
   const std::int32_t miniform = ini.ReadInt(K::Miniform);
   if (miniform == -1 || miniform == 0) {
-    MiniMode = 0;
+    Geometry.mini_mode = 0;
     ApplyNormalMode();
   } else if (miniform == 1) {
-    MiniMode = 1;
+    Geometry.mini_mode = 1;
     ApplyMiniMode();
   }
   // With no layout applied here the first show builds one and centres.
@@ -74,7 +74,7 @@ void MainWindow::LoadSettings() {
   // The transparency level whose value is stored; none for a hand-edited value.
   for (const TransparencyLevel& level : TransparencyLevels()) FindMenuItem(level.item)->SetChecked(false);
   const std::int32_t transparency = ini.ReadInt(K::Transparency_value);
-  StoredTransparencyValue = transparency;
+  Appearance.stored_transparency_value = transparency;
   if (transparency == kOpaqueValue) {
     opacity_off_item_.SetChecked(true);
   } else if (const TransparencyLevel* level = LevelItemForValue(transparency)) {
@@ -116,9 +116,9 @@ void MainWindow::LoadSettings() {
     update_delay_timer_.SetEnabled(false);
   }
   // The colours, also as the colour dialogs' first choice.
-  BackgroundColor = BackgroundDialogColor = ini.ReadColor(K::Color_for_background);
-  EditColor = FieldDialogColor = ini.ReadColor(K::Color_for_edit_controls);
-  EditFontColor = FieldTextDialogColor = ini.ReadColor(K::Color_for_fonts_in_edit_controls);
+  Appearance.background_color = Appearance.background_dialog_color = ini.ReadColor(K::Color_for_background);
+  Appearance.edit_color = Appearance.field_dialog_color = ini.ReadColor(K::Color_for_edit_controls);
+  Appearance.edit_font_color = Appearance.field_text_dialog_color = ini.ReadColor(K::Color_for_fonts_in_edit_controls);
   ApplyColors();
   // The priority class: with no item matching, the class requested at start stays.
   if (const PriorityItem* priority = PriorityItemForValue(ini.ReadInt(K::ApplicationThreadLevel))) {
@@ -158,10 +158,10 @@ GroupTexts MainWindow::GroupValues(SettingsGroup group) const {
         break;
       case K::Miniform:
         if (!save_mode_item_.Checked()) continue;
-        text = WriteInt(MiniMode == 1 ? 1 : 0);
+        text = WriteInt(Geometry.mini_mode == 1 ? 1 : 0);
         break;
       case K::Transparency_value:
-        text = WriteInt(TransparencyValueToStore(ticked, StoredTransparencyValue));
+        text = WriteInt(TransparencyValueToStore(ticked, Appearance.stored_transparency_value));
         break;
       case K::Transparency_Only_For_Miniform:
         text = WriteInt(opacity_mini_only_item_.Checked() ? 1 : 0);
@@ -181,13 +181,13 @@ GroupTexts MainWindow::GroupValues(SettingsGroup group) const {
       case K::UpdateCount:
         continue;  // only the update check asks for it
       case K::Color_for_background:
-        text = ColorToText(BackgroundColor);
+        text = ColorToText(Appearance.background_color);
         break;
       case K::Color_for_edit_controls:
-        text = ColorToText(EditColor);
+        text = ColorToText(Appearance.edit_color);
         break;
       case K::Color_for_fonts_in_edit_controls:
-        text = ColorToText(EditFontColor);
+        text = ColorToText(Appearance.edit_font_color);
         break;
       case K::ApplicationThreadLevel:
         text = WriteInt(PriorityValueToStore(ticked));

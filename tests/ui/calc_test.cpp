@@ -195,7 +195,7 @@ TEST_F(CalcTest, DroppedFileIsCalculatedToTheEnd) {
     }
     ChooseType(c.type);
     Drop(path);
-    EXPECT_EQ(form->SelectedFilePath, path);
+    EXPECT_EQ(form->SelectedFile.path, path);
     EXPECT_EQ(form->calculate_button_.Caption(), L"Cancel");
     EXPECT_EQ(form->calculate_button_.GetGlyph(), win::Glyph::Cancel);
     RunToEnd(*form);
@@ -205,7 +205,7 @@ TEST_F(CalcTest, DroppedFileIsCalculatedToTheEnd) {
     EXPECT_EQ(form->calculate_button_.GetGlyph(), win::Glyph::Calculate);
     EXPECT_EQ(form->file_name_label_.Caption(), name);
     EXPECT_EQ(Caption(), name + L" - Ondrix 1.6.15");
-    EXPECT_EQ(form->CalcRunning, 0);
+    EXPECT_EQ(form->Calc.running, 0);
     EXPECT_TRUE(form->expected_field_.Enabled());
     EXPECT_TRUE(desktop.messages.empty());
   }
@@ -328,7 +328,7 @@ TEST_F(CalcTest, FailedCalculationShowsTheReasonAndWritesNothing) {
     EXPECT_EQ(form->checksum_field_.Text(), L"");
     EXPECT_EQ(form->StatusText(), L" Status: IDLE");
     EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
-    EXPECT_EQ(form->CalcRunning, 0);
+    EXPECT_EQ(form->Calc.running, 0);
     EXPECT_FALSE(ondrix::test::FileExists(HistoryPath()));
     wchar_t stored[64];
     ::GetPrivateProfileStringW(L"Settings", L"DefaultChecksum", L"<none>", stored, 64, (dir_ + L"\\ondrix.ini").c_str());
@@ -420,16 +420,16 @@ TEST_F(CalcTest, FirstArgumentIsReportedOrSelected) {
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text.rfind(L"Cannot open file\r\r\n" + missing + L"\r\r\n", 0), 0u)
       << WideToUtf8(desktop.messages[0].text);
-  EXPECT_TRUE(form->SelectedFilePath.empty());
+  EXPECT_TRUE(form->SelectedFile.path.empty());
 
   const std::wstring path = MakeFile(L"b.bin", "abc");
   form->FirstArgument = path;
   form->action_none_item_.SetChecked(true);
   form->ProcessFirstArgument();
-  EXPECT_EQ(form->SelectedFilePath, path);
+  EXPECT_EQ(form->SelectedFile.path, path);
   EXPECT_EQ(form->file_name_label_.Caption(), L"b.bin");
   EXPECT_FALSE(form->progress_timer_.Enabled());
-  EXPECT_EQ(form->CalcIdle, 1);
+  EXPECT_EQ(form->Calc.idle, 1);
 
   // Hovering the name shows the whole path; leaving shows the name again.
   ::SendMessageW(form->file_name_label_.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
@@ -529,9 +529,9 @@ TEST_F(CalcTest, CalculateButtonAndTypeChange) {
   form->calc_on_drop_item_.SetChecked(false);
   const std::wstring path = MakeFile(L"c.bin", "abc");
   Drop(path);
-  EXPECT_EQ(form->SelectedFilePath, path);
+  EXPECT_EQ(form->SelectedFile.path, path);
   EXPECT_FALSE(form->progress_timer_.Enabled());
-  EXPECT_EQ(form->CalcIdle, 1);
+  EXPECT_EQ(form->Calc.idle, 1);
 
   form->calc_on_type_change_item_.SetChecked(true);
   ASSERT_TRUE(form->type_list_.SelectText(L"SHA1"));
@@ -544,7 +544,7 @@ TEST_F(CalcTest, CalculateButtonAndTypeChange) {
   ::DeleteFileW(path.c_str());
   form->calculate_button_.Click();
   EXPECT_FALSE(form->progress_timer_.Enabled());
-  EXPECT_EQ(form->CalcIdle, 1);
+  EXPECT_EQ(form->Calc.idle, 1);
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text.rfind(L"Cannot access file c.bin\r\r\n", 0), 0u)
       << WideToUtf8(desktop.messages[0].text);
@@ -570,9 +570,9 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
   EXPECT_TRUE(form->match_indicator_.Visible());
 
   Drop(b);
-  EXPECT_EQ(form->SelectedFilePath, b);
+  EXPECT_EQ(form->SelectedFile.path, b);
   EXPECT_EQ(form->checksum_field_.Text(), L"");
-  EXPECT_TRUE(form->CalcTypeKey.empty());
+  EXPECT_TRUE(form->Calc.type_key.empty());
   EXPECT_FALSE(form->match_indicator_.Visible() || form->mismatch_indicator_.Visible() ||
                form->length_differs_indicator_.Visible());
   desktop.save_paths.push_back(dir_ + L"\\b.bin.md5");
@@ -597,7 +597,7 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
   desktop.save_paths.clear();
   desktop.open_paths.push_back(b);
   form->open_file_button_.Click();
-  EXPECT_EQ(form->SelectedFilePath, b);
+  EXPECT_EQ(form->SelectedFile.path, b);
   EXPECT_EQ(form->checksum_field_.Text(), L"");
   EXPECT_FALSE(form->match_indicator_.Visible());
   RunToEnd(*form);
@@ -618,7 +618,7 @@ TEST_F(CalcTest, FailedStartKeepsTheResultAndItsType) {
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text.rfind(L"Cannot access file a.exe\r\r\n", 0), 0u);
   EXPECT_EQ(form->checksum_field_.Text(), md5);
-  EXPECT_EQ(form->CalcTypeKey, "md5");
+  EXPECT_EQ(form->Calc.type_key, "md5");
 
   const std::wstring target = dir_ + L"\\saved";
   created_.push_back(target);

@@ -122,7 +122,7 @@ class FaultMatrix : public ::testing::Test {
   // What the window shows when no job runs and none was left behind.
   void ExpectIdleWindow() {
     EXPECT_FALSE(form->progress_timer_.Enabled());
-    EXPECT_EQ(form->CalcRunning, 0);
+    EXPECT_EQ(form->Calc.running, 0);
     EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
     EXPECT_TRUE(form->type_list_.Enabled());
     EXPECT_TRUE(form->expected_field_.Enabled());
@@ -173,7 +173,7 @@ TEST_F(FaultMatrix, LockedFolderMissingAndEmptyFilesAreReportedOrCalculated) {
     EXPECT_EQ(desktop.messages[0].text, L"Cannot open selected file\r\r\n" + LastErrorText(c.error));
     EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Error);
     // The previous file and its checksum stay; nothing runs.
-    EXPECT_EQ(form->SelectedFilePath, good);
+    EXPECT_EQ(form->SelectedFile.path, good);
     EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
     ExpectIdleWindow();
   }
@@ -374,7 +374,7 @@ TEST_F(FaultMatrix, LongPathAndForeignNameAreCalculatedSavedAndLogged) {
   Drop(path);
   RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
-  EXPECT_EQ(form->SelectedFilePath, path);
+  EXPECT_EQ(form->SelectedFile.path, path);
   EXPECT_EQ(form->file_name_label_.Caption(), test::kForeignName);
   EXPECT_TRUE(desktop.messages.empty());
 

@@ -13,14 +13,14 @@ TEST_F(UiTest, EscapeClosesOnlyWithTheOptionAndAbortsFirst) {
 
   ASSERT_TRUE(f.ClickMenuItem("EnableESCkeytocloseapplication1"));
   // A calculation about to run or running: Esc aborts it, whatever the option.
-  f.CalcIdle = 0;
-  f.CalcRunning = 1;
+  f.Calc.idle = 0;
+  f.Calc.running = 1;
   f.Job.CalcCompleted = 1;
   EXPECT_TRUE(f.FormKeyDown(VK_ESCAPE, false));
   EXPECT_TRUE(::IsWindow(f.Hwnd()));
-  EXPECT_EQ(f.CalcIdle, 1);
+  EXPECT_EQ(f.Calc.idle, 1);
   EXPECT_EQ(f.Job.CalcCompleted, 0);
-  EXPECT_EQ(f.CalcRunning, 0);
+  EXPECT_EQ(f.Calc.running, 0);
   EXPECT_EQ(f.Job.Outcome(), JobOutcome::Aborted);
   // The second Esc closes.
   HWND hwnd = f.Hwnd();
@@ -41,11 +41,11 @@ TEST_F(UiTest, EscapeWithHideToTrayOnlyHides) {
 
 TEST_F(UiTest, FunctionKeysToggleModeAndCaptionBarAtAnyTime) {
   MainWindow& f = Start();
-  f.CalcRunning = 1;  // F2 and F3 work during a calculation too
+  f.Calc.running = 1;  // F2 and F3 work during a calculation too
   EXPECT_TRUE(f.FormKeyDown(VK_F2, false));
-  EXPECT_EQ(f.MiniMode, 1);
+  EXPECT_EQ(f.Geometry.mini_mode, 1);
   EXPECT_TRUE(f.FormKeyDown(VK_F2, true));
-  EXPECT_EQ(f.MiniMode, 0);
+  EXPECT_EQ(f.Geometry.mini_mode, 0);
   EXPECT_TRUE(f.FormKeyDown(VK_F3, false));
   EXPECT_FALSE(f.HasCaptionBar());
   EXPECT_EQ(Stored(L"Caption_bar_visible"), std::optional<std::wstring>(L"0"));
@@ -88,7 +88,7 @@ TEST_F(UiTest, CtrlUAndCtrlTShowWhatTheyDid) {
   EXPECT_EQ(Stored(L"ShowUppercaseChecksum"), std::optional<std::wstring>(L"0"));
 
   // While a calculation runs the Ctrl table is silent.
-  f.CalcRunning = 1;
+  f.Calc.running = 1;
   EXPECT_FALSE(f.FormKeyDown('U', true));
   EXPECT_EQ(f.StatusText(), L"Enabled always-on-top");
   EXPECT_FALSE(f.uppercase_item_.Checked());
@@ -107,7 +107,7 @@ TEST_F(UiTest, CtrlPAndCtrlGHandTheSelectedFileToTheShell) {
         ::CreateFileW(win::ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     ::CloseHandle(file);
-    f.SelectedFilePath = path;
+    f.SelectedFile.path = path;
 
     f.SetStatusText(L"");
     EXPECT_TRUE(f.FormKeyDown('P', true));

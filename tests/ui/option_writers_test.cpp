@@ -102,7 +102,7 @@ TEST_F(UiTest, ColourEntriesUseTheDialogAndStoreTheChoice) {
   EXPECT_EQ(f.Surface().Color(), RGB(64, 128, 192));
   ASSERT_TRUE(form->ClickMenuItem("Selectforeditboxes1"));
   EXPECT_EQ(Stored(L"Color_for_edit_controls"), std::nullopt);
-  EXPECT_EQ(f.EditColor, kClWindow);
+  EXPECT_EQ(f.Appearance.edit_color, kClWindow);
 }
 
 // Each colour entry opens the dialog on its own colour, and a pick lands in
@@ -264,7 +264,7 @@ TEST_F(UiTest, FailedWriteLeavesTheWindowWhole) {
   f.checksum_field_.SetText(L"abc");
   f.SetBalloonTip(f.checksum_field_, 0, L"", L"old");
   EXPECT_TRUE(PressKey(VK_F2));
-  EXPECT_EQ(f.MiniMode, 1);
+  EXPECT_EQ(f.Geometry.mini_mode, 1);
   EXPECT_TRUE(f.mini_bar_.Visible());
   EXPECT_EQ(f.FormRect().left, wa.left);
   EXPECT_EQ(f.FormRect().top, wa.top);

@@ -112,7 +112,7 @@ int wmain(int argc, wchar_t** argv) {
     result.body = "LatestVersion=1.6.15\r\n";
     return result;
   };
-  form.UpdateCheckManual = 1;
+  form.UpdateCheck.manual = 1;
   form.CheckForUpdates();
 
   // The About window, opened by F1 and closed by the capture.
