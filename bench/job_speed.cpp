@@ -17,7 +17,7 @@
 #include "text/utf.h"
 
 #ifdef _WIN32
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #endif
 
 namespace {
@@ -36,8 +36,8 @@ int Run(const std::string& key, const std::filesystem::path& file) {
   }
   ondrix::CalcJob job;
 #ifdef _WIN32
-  job.OpenStream = ondrix::OpenFileStream;
-  job.MakeReadCanceller = ondrix::ReadCancellerForThisThread;
+  job.OpenStream = ondrix::win::OpenFileStream;
+  job.MakeReadCanceller = ondrix::win::ReadCancellerForThisThread;
 #endif
   job.SelectedFilePath = file.wstring();
   job.SelectedFileSize = std::int64_t(size);

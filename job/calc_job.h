@@ -46,7 +46,7 @@
 namespace ondrix {
 
 // Opens the file the worker reads; a seam so tests can hand over a stream
-// that fails or blocks on purpose. The Windows program uses OpenFileStream.
+// that fails or blocks on purpose. The Windows program uses win::OpenFileStream.
 using StreamOpener = std::function<OpenedStream(const std::wstring& path)>;
 // Makes, on the worker's thread, what cancels that thread's blocked reads;
 // may return null.

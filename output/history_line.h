@@ -13,7 +13,7 @@ namespace ondrix {
 
 // The five history options of the settings file. The line uses two of
 // them; LogToFile decides whether a line is written at all, and the hidden
-// and system flags go to ApplyHiddenSystemAttributes when the file is new.
+// and system flags go to win::ApplyHiddenSystemAttributes when the file is new.
 struct HistoryOptions {
   bool log_to_file = false;        // LogToFile
   bool full_path = false;          // SaveFullPathInLogFile

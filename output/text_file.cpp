@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cwchar>
 
-#include "win/file_stream.h"
-#include "win/file_path.h"
+#include "win/file_read_stream.h"
 #include "win/handles.h"
+#include "win/long_path.h"
 
 namespace ondrix {
 namespace {
@@ -74,7 +74,7 @@ bool WriteTextFile(const std::wstring& path, const std::vector<std::wstring>& li
   // Opened and then truncated rather than CREATE_ALWAYS, which refuses an
   // existing hidden or system file unless the call repeats those attributes.
   // An existing file keeps its attributes.
-  win::UniqueHandle file(::CreateFileW(ExtendedLengthPath(path).c_str(), GENERIC_WRITE,
+  win::UniqueHandle file(::CreateFileW(win::ExtendedLengthPath(path).c_str(), GENERIC_WRITE,
                                        FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file || !::SetEndOfFile(file.Get())) return false;
@@ -173,7 +173,7 @@ HistoryAppendResult AppendHistoryLine(const std::wstring& path, std::wstring_vie
                                       bool hidden, bool system,
                                       const std::function<bool()>& settings_writable,
                                       const FileWriteFn& write) {
-  const std::wstring api_path = ExtendedLengthPath(path);
+  const std::wstring api_path = win::ExtendedLengthPath(path);
   const HistoryLock lock(api_path);
   if (!lock.Owned()) return HistoryAppendResult::WriteFailed;
 
@@ -214,7 +214,7 @@ HistoryAppendResult AppendHistoryLine(const std::wstring& path, std::wstring_vie
   file.Reset();
 
   if (created && settings_writable && settings_writable())
-    ApplyHiddenSystemAttributes(api_path, hidden, system);
+    win::ApplyHiddenSystemAttributes(api_path, hidden, system);
   return written;
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/setting_reads.h"
 #include "settings/settings_keys.h"
-#include "settings/settings_rules.h"
 #include "settings/settings_values.h"
 #include "text/utf.h"
 
@@ -41,7 +41,7 @@ class IniFile {
   // The same in UTF-8, for the value rules.
   StoredText Read(SettingKey key) const;
 
-  // Typed reads with the key table's defaults (see settings_rules.h).
+  // Typed reads with the key table's defaults (see setting_reads.h).
   bool ReadBool(SettingKey key) const { return BoolSetting(key, Read(key)); }
   std::int32_t ReadInt(SettingKey key) const { return IntSetting(key, Read(key)); }
   std::int32_t ReadInt(SettingKey key, std::int32_t computed_default) const {

@@ -40,12 +40,12 @@ bool SaveSettingGroup(const IniFile& ini, SettingsGroup group, const GroupTexts&
     case AfterGroupWrite::Nothing:
       break;
     case AfterGroupWrite::SettingsFileAttributes:
-      ApplyHiddenSystemAttributes(ini.Path(), flag(SettingKey::MakeIniFileHidden),
+      win::ApplyHiddenSystemAttributes(ini.Path(), flag(SettingKey::MakeIniFileHidden),
                                   flag(SettingKey::MakeIniFileSystem));
       break;
     case AfterGroupWrite::HistoryFileAttributes:
       // Both files are the program's path with another extension.
-      ApplyHiddenSystemAttributes(ChangeExtension(ini.Path(), L".txt"),
+      win::ApplyHiddenSystemAttributes(ChangeExtension(ini.Path(), L".txt"),
                                   flag(SettingKey::MakeHistoryFileHidden),
                                   flag(SettingKey::MakeHistoryFileSystem));
       break;

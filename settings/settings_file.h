@@ -6,10 +6,11 @@
 #include <string>
 
 #include "settings/ini_file.h"
+#include "settings/group_write_plan.h"
 #include "settings/settings_keys.h"
-#include "settings/settings_rules.h"
+#include "settings/settings_locations.h"
 #include "settings/settings_values.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 
 namespace ondrix {
 

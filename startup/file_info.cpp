@@ -4,7 +4,7 @@
 
 #include <cwchar>
 
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "startup/file_info_text.h"
 #include "win/handles.h"
 
@@ -22,7 +22,7 @@ bool HasWildcard(std::wstring_view path) {
 // other file, so a path with one finds nothing.
 win::UniqueFind FindEntry(const std::wstring& path, WIN32_FIND_DATAW& data) {
   if (HasWildcard(path)) return {};
-  return win::UniqueFind(::FindFirstFileW(ExtendedLengthPath(path).c_str(), &data));
+  return win::UniqueFind(::FindFirstFileW(win::ExtendedLengthPath(path).c_str(), &data));
 }
 
 std::wstring LocaleText(LCTYPE type, std::wstring_view fallback) {
@@ -42,7 +42,7 @@ std::wstring TextOfFileTime(const FILETIME& utc) {
 }  // namespace
 
 std::wstring TryOpenFile(const std::wstring& path) {
-  OpenedStream opened = OpenFileStream(path);
+  OpenedStream opened = win::OpenFileStream(path);
   return opened.stream ? std::wstring() : opened.error_text;
 }
 

@@ -138,9 +138,9 @@
 //   caption_column_was_visible_        panel4_was_visible_
 //   work_area_was_visible_             panel2_was_visible_
 //   mini_bar_was_visible_              panel_mini_was_visible_
-//   BackgroundDialogColor              ColorDialog_background
-//   FieldDialogColor                   ColorDialog_editboxes
-//   FieldTextDialogColor               ColorDialog_text_in_editbox
+//   Appearance.background_dialog_color ColorDialog_background
+//   Appearance.field_dialog_color      ColorDialog_editboxes
+//   Appearance.field_text_dialog_color ColorDialog_text_in_editbox
 #pragma once
 
 #include <windows.h>
@@ -152,8 +152,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "settings/group_write_plan.h"
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
 #include "settings/settings_values.h"
@@ -422,15 +424,24 @@ class MainWindow : public win::Form {
   win::TrayIcon tray_icon_;
 
   // ---- state that the program entry and tests set or read ----------------------
-  // The selected file; empty before the first.
-  std::wstring SelectedFilePath;
-  // 0 from the moment a file is taken over until its calculation ends or is
-  // declined (Esc then aborts instead of closing); 1 otherwise.
-  std::uint8_t CalcIdle = 1;
-  // 1 while a worker runs: drops, Ctrl keys and F5 are refused.
-  std::uint8_t CalcRunning = 0;
-  // The type key of the checksum shown ("md5" ... "crc32"); empty when none.
-  std::string CalcTypeKey;
+  // The selected file.
+  struct SelectedFileState {
+    std::wstring path;  // empty before the first
+    std::int64_t size = 0;
+    // Its times as the details show them.
+    std::wstring created_text, modified_text, accessed_text;
+  } SelectedFile;
+  // The calculation of its checksum.
+  struct CalculationState {
+    // 0 from the moment a file is taken over until its calculation ends or
+    // is declined (Esc then aborts instead of closing); 1 otherwise.
+    std::uint8_t idle = 1;
+    // 1 while a worker runs: drops, Ctrl keys and F5 are refused.
+    std::uint8_t running = 0;
+    // The type key of the checksum shown ("md5" ... "crc32"); empty when none.
+    std::string type_key;
+    std::uint32_t start_tick = 0;  // tick count when the running job started
+  } Calc;
   // Set by the program entry: the start had a file argument (the type it is
   // calculated with is then not stored), and the first show still has to
   // process it.
@@ -441,21 +452,31 @@ class MainWindow : public win::Form {
   // argument; null otherwise. Not owned.
   ChecksumTypeChooser* StartChooser = nullptr;
   int ArgumentCount = 0;
-  std::uint8_t MiniMode = 0;
-  std::int32_t CaptionBarHeight = 0;
-  std::int32_t NormalMinWidth = kNormalWidthAt96;
+  // The window's mode and the sizes its layout works from.
+  struct GeometryState {
+    std::uint8_t mini_mode = 0;
+    std::int32_t caption_bar_height = 0;
+    std::int32_t normal_min_width = kNormalWidthAt96;
+    double dpi_scale = 1.0;
+  } Geometry;
   // Set by tests, which create several windows in one thread: the window
   // then does not end the message loop when it is destroyed.
   bool QuitOnDestroy = true;
-  Color BackgroundColor = kClBtnFace;
-  Color EditColor = kClWindow;
-  Color EditFontColor = kClWindowText;
-  // Initial colours of the three colour dialogs.
-  Color BackgroundDialogColor = kClBtnFace;
-  Color FieldDialogColor = kClWindow;
-  Color FieldTextDialogColor = kClWindowText;
-  // Whether alpha blending is on as last applied.
-  bool AlphaBlend = false;
+  // Colours and transparency.
+  struct AppearanceState {
+    Color background_color = kClBtnFace;
+    Color edit_color = kClWindow;
+    Color edit_font_color = kClWindowText;
+    // Initial colours of the three colour dialogs.
+    Color background_dialog_color = kClBtnFace;
+    Color field_dialog_color = kClWindow;
+    Color field_text_dialog_color = kClWindowText;
+    // Whether alpha blending is on as last applied.
+    bool alpha_blend = false;
+    // The level the transparency entries stand for while none is ticked (a
+    // hand-edited Transparency_value).
+    int stored_transparency_value = kOpaqueValue;
+  } Appearance;
 
   // The worker, its end flags and its result; the window reads them when a
   // tick of progress_timer_ finishes the job.
@@ -498,12 +519,14 @@ class MainWindow : public win::Form {
   void ViewHistory();
   void DeleteHistory();
   // Updates and notices (main_window_update.cpp, main_window_notices.cpp).
-  // 1 for a check asked for with "Check now !", 0 for the scheduled one.
-  std::uint8_t UpdateCheckManual = 0;
-  // Set by the fetch when the document could not be had or read.
-  std::uint8_t UpdateCheckFailed = 0;
-  // Ticks of update_delay_timer_ left before the scheduled check.
-  std::int32_t UpdateDelayTicks = 5;
+  struct UpdateCheckState {
+    // 1 for a check asked for with "Check now !", 0 for the scheduled one.
+    std::uint8_t manual = 0;
+    // Set by the fetch when the document could not be had or read.
+    std::uint8_t failed = 0;
+    // Ticks of update_delay_timer_ left before the scheduled check.
+    std::int32_t delay_ticks = 5;
+  } UpdateCheck;
   // The release's date the age warning counts from; tests set their own.
   Date BuildDate = ReleaseBuildDate();
   void CheckForUpdates();
@@ -565,6 +588,33 @@ class MainWindow : public win::Form {
   // The row of an item of the options menu; null for the other menus.
   const MenuEntry* OptionRow(const MenuItem& item) const;
   void SetTopmost(int flag);
+  // Lifts the stay-on-top state for a modal box or dialog, so it cannot hide
+  // behind the window, and restores it when the scope ends, also when an
+  // exception leaves it. Restore() puts it back early; Abandon() leaves it
+  // lifted, for a path on which the program ends.
+  class StayOnTopLift {
+   public:
+    explicit StayOnTopLift(MainWindow& window) : window_(&window) { window.SetTopmost(0); }
+    ~StayOnTopLift() { Restore(); }
+    StayOnTopLift(const StayOnTopLift&) = delete;
+    StayOnTopLift& operator=(const StayOnTopLift&) = delete;
+    void Restore() {
+      if (window_ == nullptr) return;
+      MainWindow* window = std::exchange(window_, nullptr);
+      window->SetTopmost(1);
+    }
+    void Abandon() noexcept { window_ = nullptr; }
+
+   private:
+    MainWindow* window_;
+  };
+  // Runs `show` (a modal box or dialog) with the stay-on-top state lifted
+  // and answers what it answers.
+  template <class Show>
+  decltype(auto) WithStayOnTopLifted(Show&& show) {
+    StayOnTopLift lift(*this);
+    return std::forward<Show>(show)();
+  }
   void ApplyStayOnTop();
   void ApplyColors();
   void ApplyBoldFont();
@@ -586,7 +636,9 @@ class MainWindow : public win::Form {
   void ApplyUppercaseChoice();
   void ApplyHistoryChoice();
   void OfferRestartForScaling();
-  // Commands of the options and tray menus.
+  // Commands of the options and tray menus; the three colour commands share
+  // ChooseColour.
+  void ChooseColour(Color& in_use, Color& dialog_color, int system_colour, SettingsGroup group);
   void ChooseBackgroundColour();
   void ChooseFieldColour();
   void ChooseFieldTextColour();
@@ -708,16 +760,8 @@ class MainWindow : public win::Form {
   void OpenVendorPage(std::wstring_view url);
 
   // ---- state only the window uses ---------------------------------------------
-  std::int64_t SelectedFileSize = 0;
-  std::uint32_t CalcStartTick = 0;  // tick count when the running job started
   // The type the chooser picked for the file argument; empty without one.
   std::wstring PendingChosenType;
-  double DpiScale = 1.0;
-  // The level the transparency entries stand for while none is ticked (a
-  // hand-edited Transparency_value).
-  int StoredTransparencyValue = kOpaqueValue;
-  // The selected file's times as the details show them.
-  std::wstring FileCreatedText, FileModifiedText, FileAccessedText;
 
   win::IDesktop& desktop_;
   IniFile ini_;

@@ -24,22 +24,22 @@ void MainWindow::StartCalculation() {
   // A pending update check waits for no calculation and is not resumed.
   update_timer_.SetEnabled(false);
   update_delay_timer_.SetEnabled(false);
-  CalcStartTick = static_cast<std::uint32_t>(desktop_.TickCount());
+  Calc.start_tick = static_cast<std::uint32_t>(desktop_.TickCount());
   // The same open the worker makes, so a locked file is reported here.
-  const std::wstring error = TryOpenFile(SelectedFilePath);
+  const std::wstring error = TryOpenFile(SelectedFile.path);
   if (!error.empty()) {
-    ShowMessage(L"Cannot access file " + FileNameOf(SelectedFilePath) + L"\r\r\n" + error, L"Error",
+    ShowMessage(L"Cannot access file " + FileNameOf(SelectedFile.path) + L"\r\r\n" + error, L"Error",
                 win::MessageIcon::Error);
-    CalcIdle = 1;
+    Calc.idle = 1;
     return;
   }
   // The type is taken only now: a start that fails leaves the result shown
   // paired with the type it was computed with.
   const ChecksumTypeInfo& type = TypeInfo(CheckedType());
-  CalcTypeKey = std::string(type.key);
+  Calc.type_key = std::string(type.key);
   // The size and name of the file being read.
-  file_size_label_.SetCaption(FormatSizeText(SelectedFileSize, L""));
-  file_name_label_.SetCaption(FileNameOf(SelectedFilePath));
+  file_size_label_.SetCaption(FormatSizeText(SelectedFile.size, L""));
+  file_name_label_.SetCaption(FileNameOf(SelectedFile.path));
   // Nothing that would change the job is usable while it runs; the
   // button becomes "Cancel".
   for (win::Control* c : std::initializer_list<win::Control*>{
@@ -53,9 +53,9 @@ void MainWindow::StartCalculation() {
   calculate_button_.SetGlyph(cancel_glyph_button_.GetGlyph());
   win::SetAppCursor(IDC_WAIT);
   // The worker gets its own copy of the file, size and type.
-  CalcRunning = 1;
-  Job.SelectedFilePath = SelectedFilePath;
-  Job.SelectedFileSize = SelectedFileSize;
+  Calc.running = 1;
+  Job.SelectedFilePath = SelectedFile.path;
+  Job.SelectedFileSize = SelectedFile.size;
   Job.SelectedType = type.type;
   // Drops are refused from here until the job ends. Switched off on this
   // thread: from the worker it would be a cross-thread style change that
@@ -71,11 +71,11 @@ void MainWindow::OnCalculateButton() {
     ::PostMessageW(Hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
     return;
   }
-  if (SelectedFilePath.empty()) return;
-  CalcIdle = 0;
+  if (SelectedFile.path.empty()) return;
+  Calc.idle = 0;
   update_delay_timer_.SetEnabled(false);
   StartCalculation();
-  ReadFileTimes(SelectedFilePath);
+  ReadFileTimes(SelectedFile.path);
 }
 
 // The hidden selector follows the list; a change made by the user may start
@@ -90,8 +90,8 @@ void MainWindow::OnTypeListChange(bool by_user) {
 // Esc while a calculation is about to run or runs. The worker is only told
 // to stop; the next tick joins it and shows the abort.
 void MainWindow::AbortCalculation() {
-  CalcIdle = 1;
-  CalcRunning = 0;
+  Calc.idle = 1;
+  Calc.running = 0;
   Job.RequestAbort();
 }
 
@@ -100,9 +100,9 @@ void MainWindow::OnProgressTick() {
   if (!progress_timer_.Enabled()) return;
   const JobOutcome outcome = Job.Outcome();
   if (outcome == JobOutcome::Running) {
-    if (const auto percent = ProgressPercent(Job.ProgressBytes(), SelectedFileSize)) {
+    if (const auto percent = ProgressPercent(Job.ProgressBytes(), SelectedFile.size)) {
       const ProgressTexts texts =
-          BuildProgressTexts(*percent, SelectedFilePath, file_name_in_title_item_.Checked());
+          BuildProgressTexts(*percent, SelectedFile.path, file_name_in_title_item_.Checked());
       SetStatusText(texts.status);
       ApplyTitleTexts(texts.title);
     }
@@ -154,16 +154,16 @@ void MainWindow::EndCalculationDisplay(std::wstring_view checksum_text) {
 // thread and free what it held.
 void MainWindow::EndFinishedWorker() {
   progress_timer_.SetEnabled(false);
-  CalcRunning = 0;
+  Calc.running = 0;
   Job.JoinWorker();
   Job.ReleaseStream();
-  Job.ReleaseEngine(CalcTypeKey);
+  Job.ReleaseEngine(Calc.type_key);
 }
 
 void MainWindow::CompleteCalculation() {
   EndFinishedWorker();
-  CalcIdle = 1;
-  SetStatusText(CompletedStatusText(elapsed_time_item_.Checked(), CalcStartTick,
+  Calc.idle = 1;
+  SetStatusText(CompletedStatusText(elapsed_time_item_.Checked(), Calc.start_tick,
                                     static_cast<std::uint32_t>(desktop_.TickCount())));
   EndCalculationDisplay(Job.ResultChecksum);
   if (save_last_type_item_.Checked() && StartedWithArgument == 0) {
@@ -182,15 +182,15 @@ void MainWindow::CompleteCalculation() {
 
 void MainWindow::FinishAbortedCalculation() {
   progress_timer_.SetEnabled(false);
-  CalcRunning = 0;
+  Calc.running = 0;
   // Never waits for the worker: a read it is stuck in is cancelled and the
   // worker is let go with its stream and engine; it writes nothing more.
   Job.StopWithoutWaiting();
   Job.ReleaseStream();
   SetStatusText(kStatusAborted);
-  CalcIdle = 1;
+  Calc.idle = 1;
   EndCalculationDisplay(kAbortedChecksumText);
-  Job.ReleaseEngine(CalcTypeKey);
+  Job.ReleaseEngine(Calc.type_key);
   if (flash_taskbar_item_.Checked()) FlashTaskbar();
   ::BringWindowToTop(Hwnd());
 }
@@ -200,7 +200,7 @@ void MainWindow::FinishAbortedCalculation() {
 // user learns which file failed and why.
 void MainWindow::FinishFailedCalculation() {
   EndFinishedWorker();
-  CalcIdle = 1;
+  Calc.idle = 1;
   SetStatusText(kStatusIdle);
   EndCalculationDisplay(L"");
   if (flash_taskbar_item_.Checked()) FlashTaskbar();
@@ -213,10 +213,10 @@ void MainWindow::FlashTaskbar() { desktop_.FlashTaskbar(Hwnd(), 1); }
 // a read; the flags stay, so a window that only hides to the tray still
 // shows the job until Esc.
 void MainWindow::StopCalculationForClose() {
-  if (CalcRunning != 1) return;
+  if (Calc.running != 1) return;
   Job.StopWithoutWaiting();
   Job.ReleaseStream();
-  Job.ReleaseEngine(CalcTypeKey);
+  Job.ReleaseEngine(Calc.type_key);
 }
 
 }  // namespace ondrix::ui

@@ -9,7 +9,7 @@
 #include "ui/main_window.h"
 #include "win/dpi.h"
 #include "win/error_guard.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "win/hints.h"
 
 namespace ondrix::ui {
@@ -24,8 +24,8 @@ MainWindow::MainWindow(win::IDesktop& desktop)
     : desktop_(desktop), ini_(SettingsPathFor(desktop.ProgramPath())) {
   // The worker reads through a Win32 handle (any path length, writers kept
   // out) and a stop can cancel a read it is blocked in.
-  Job.OpenStream = OpenFileStream;
-  Job.MakeReadCanceller = ReadCancellerForThisThread;
+  Job.OpenStream = win::OpenFileStream;
+  Job.MakeReadCanceller = win::ReadCancellerForThisThread;
 }
 
 MainWindow::~MainWindow() { win::SetErrorReporter(nullptr); }
@@ -67,7 +67,7 @@ bool MainWindow::Create(std::wstring_view first_argument) {
                                  .icon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1)),
                                  .background = nullptr};
   // Created with the design border (single border with caption bar) so that
-  // CaptionBarHeight measures that frame; LoadSettings picks the final one.
+  // Geometry.caption_bar_height measures that frame; LoadSettings picks the final one.
   constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER | WS_CLIPCHILDREN;
   if (!CreateForm(cls, kFormTitle, kStyle, WS_EX_TOPMOST, 782, 443)) return false;
 
@@ -82,19 +82,19 @@ bool MainWindow::Create(std::wstring_view first_argument) {
   // The caption bar's height, measured on the design frame.
   RECT outer{};
   ::GetWindowRect(Hwnd(), &outer);
-  CaptionBarHeight = (outer.bottom - outer.top) - ClientHeight();
+  Geometry.caption_bar_height = (outer.bottom - outer.top) - ClientHeight();
 
   // The settings: an error while loading is reported and the creation goes on.
   win::Guard([this] {
     LoadSettings();
-    ApplyHiddenSystemAttributes(ini_.Path(), ini_hidden_item_.Checked(), ini_system_item_.Checked());
+    win::ApplyHiddenSystemAttributes(ini_.Path(), ini_hidden_item_.Checked(), ini_system_item_.Checked());
   });
   // The window keeps the caption it was created with: its taskbar
   // button shows that caption, as for every top-level window of its own.
-  CalcTypeKey.clear();
+  Calc.type_key.clear();
   // Drops from Explorer; the drop handler comes with the file intake.
   ::DragAcceptFiles(Hwnd(), TRUE);
-  CalcIdle = 1;
+  Calc.idle = 1;
   // With the default action "ask" and a file argument, the type chooser;
   // Escape there ends the program.
   if (!ShowChooserAtCreation()) return false;
@@ -262,7 +262,7 @@ void MainWindow::ResetWidgets() {
   Selector(TypeInfo(ChecksumType::MD5).selector)->SetChecked(true);
   work_area_.SetBevel(win::PanelBevel::None);
   mini_bar_.SetBevel(win::PanelBevel::None);
-  CalcRunning = 0;
+  Calc.running = 0;
   checksum_field_.SetText(L"");
   expected_field_.SetText(L"");
   file_size_label_.SetCaption(L"");

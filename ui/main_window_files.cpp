@@ -1,12 +1,12 @@
 // The files the window writes: the checksum file of the selected file and
 // the history file beside the program, with the history's view and delete
 // commands.
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "output/checksum_file_text.h"
 #include "output/history_line.h"
 #include "output/text_file.h"
 #include "settings/ini_file.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 #include "ui/main_window.h"
 
 namespace ondrix::ui {
@@ -38,30 +38,29 @@ std::wstring MainWindow::HistoryPath() const { return HistoryFilePath(desktop_.P
 void MainWindow::SaveChecksumFile() {
   const std::wstring checksum = checksum_field_.Text();
   // Nothing to save before a calculation, after an abort or a failure.
-  if (CalcTypeKey.empty() || checksum.empty() || checksum == kAbortedChecksumText) return;
-  const ChecksumFileKind* kind = FindChecksumFileKind(CalcTypeKey);
+  if (Calc.type_key.empty() || checksum.empty() || checksum == kAbortedChecksumText) return;
+  const ChecksumFileKind* kind = FindChecksumFileKind(Calc.type_key);
   if (kind == nullptr) return;
-  const std::wstring name = FileNameOf(SelectedFilePath);
+  const std::wstring name = FileNameOf(SelectedFile.path);
 
   win::FileDialogOptions options;
-  options.initial_dir = DialogFolderOf(SelectedFilePath);
+  options.initial_dir = DialogFolderOf(SelectedFile.path);
   options.filter = Utf8ToWide(kind->filter);
   options.default_name = name + Utf8ToWide(kind->extension);
-  SetTopmost(0);
+  const StayOnTopLift lift(*this);
   const std::optional<std::wstring> path = desktop_.SaveFileDialog(Hwnd(), options);
   if (path) {
     const std::vector<std::string> lines =
-        CalcTypeKey == "crc32"
+        Calc.type_key == "crc32"
             ? BuildSfvLines(WideToUtf8(name), WideToUtf8(checksum))
             : std::vector<std::string>{BuildHashRecord(
-                  WideToUtf8(checksum), WideToUtf8(save_full_path_item_.Checked() ? SelectedFilePath : name),
+                  WideToUtf8(checksum), WideToUtf8(save_full_path_item_.Checked() ? SelectedFile.path : name),
                   save_asterisk_item_.Checked())};
     if (!WriteTextFile(*path, Widened(lines))) {
       desktop_.ShowMessage(Hwnd(), L"Write error. File not saved", L"Error", win::MessageIcon::Error,
                            win::MessageButtons::Ok);
     }
   }
-  SetTopmost(1);
 }
 
 void MainWindow::AppendHistory(bool enabled) {
@@ -71,7 +70,7 @@ void MainWindow::AppendHistory(bool enabled) {
                                .make_hidden = history_hidden_item_.Checked(),
                                .make_system = history_system_item_.Checked()};
   const std::optional<std::wstring> line = HistoryLineToAppend(
-      type_list_.ItemText(type_list_.ItemIndex()), checksum_field_.Text(), SelectedFilePath, options);
+      type_list_.ItemText(type_list_.ItemIndex()), checksum_field_.Text(), SelectedFile.path, options);
   if (!line) return;
   const std::wstring path = HistoryPath();
   const HistoryAppendResult result = AppendHistoryLine(path, *line, options.make_hidden, options.make_system,
@@ -83,7 +82,7 @@ void MainWindow::AppendHistory(bool enabled) {
 
 void MainWindow::ViewHistory() {
   const std::wstring path = HistoryPath();
-  if (!FileExists(path)) {
+  if (!win::FileExists(path)) {
     ShowMessage(L"History file does not exist yet. Enable saving calculated checksumt to file first.",
                 L"Information", win::MessageIcon::Information);
     return;
@@ -96,7 +95,7 @@ void MainWindow::ViewHistory() {
 
 void MainWindow::DeleteHistory() {
   const std::wstring path = HistoryPath();
-  if (!FileExists(path)) {
+  if (!win::FileExists(path)) {
     ShowMessage(L"File does not exist yet", L"Information", win::MessageIcon::Information);
     return;
   }
@@ -104,7 +103,7 @@ void MainWindow::DeleteHistory() {
       IDYES) {
     return;
   }
-  if (::DeleteFileW(ExtendedLengthPath(path).c_str())) {
+  if (::DeleteFileW(win::ExtendedLengthPath(path).c_str())) {
     ShowMessage(L"File deleted", L"Information", win::MessageIcon::Information);
   } else {
     ShowMessage(L"Could not delete file " + path, L"Error", win::MessageIcon::Error);

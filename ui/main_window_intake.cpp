@@ -2,12 +2,12 @@
 // the open dialog, or named on the command line; the title that shows it and
 // the pointer handling of the file-name field.
 #include "engines/checksum_types.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "settings/ini_file.h"
 #include "settings/settings_values.h"
 #include "startup/chooser_dialog.h"
 #include "startup/file_info.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 #include "ui/main_window.h"
 #include "win/app_cursor.h"
 
@@ -24,9 +24,9 @@ bool SamePath(const std::wstring& a, const std::wstring& b) {
 
 void MainWindow::ReadFileTimes(const std::wstring& path) {
   const FileTimeTexts times = ondrix::ReadFileTimes(path);
-  FileCreatedText = times.created;
-  FileModifiedText = times.modified;
-  FileAccessedText = times.accessed;
+  SelectedFile.created_text = times.created;
+  SelectedFile.modified_text = times.modified;
+  SelectedFile.accessed_text = times.accessed;
 }
 
 // The checksum shown belongs to the file it was computed for: once another
@@ -34,16 +34,16 @@ void MainWindow::ReadFileTimes(const std::wstring& path) {
 // result finds none, as before the first calculation.
 void MainWindow::ForgetResult() {
   checksum_field_.SetText(L"");
-  CalcTypeKey.clear();
+  Calc.type_key.clear();
   CompareChecksums();
   SetBalloonTip(checksum_field_, 0, L"", L"");
 }
 
 void MainWindow::SelectFile(const std::wstring& path) {
-  if (!SamePath(path, SelectedFilePath)) ForgetResult();
-  SelectedFilePath = path;
-  SelectedFileSize = GetFileSize64(path);
-  file_size_label_.SetCaption(FormatSizeText(SelectedFileSize, L" "));
+  if (!SamePath(path, SelectedFile.path)) ForgetResult();
+  SelectedFile.path = path;
+  SelectedFile.size = GetFileSize64(path);
+  file_size_label_.SetCaption(FormatSizeText(SelectedFile.size, L" "));
   file_name_label_.SetCaption(FileNameOf(path));
   ReadFileTimes(path);
 }
@@ -56,18 +56,18 @@ void MainWindow::ApplyTitleTexts(const WindowTitleTexts& texts) {
 }
 
 void MainWindow::UpdateTitleBar() {
-  ApplyTitleTexts(BuildTitleTexts(SelectedFilePath, file_name_in_title_item_.Checked()));
+  ApplyTitleTexts(BuildTitleTexts(SelectedFile.path, file_name_in_title_item_.Checked()));
 }
 
 // The access test of the drop and the open dialog; on success the file is
-// selected and CalcIdle is 0 until the caller starts or declines a job.
+// selected and Calc.idle is 0 until the caller starts or declines a job.
 bool MainWindow::TakeFileOver(const std::wstring& path) {
   const std::wstring error = TryOpenFile(path);
   if (!error.empty()) {
     ShowMessage(L"Cannot open selected file\r\r\n" + error, L"Error", win::MessageIcon::Error);
     return false;
   }
-  CalcIdle = 0;
+  Calc.idle = 0;
   SelectFile(path);
   // The title names the new file at once, also when nothing is computed.
   UpdateTitleBar();
@@ -76,7 +76,7 @@ bool MainWindow::TakeFileOver(const std::wstring& path) {
 
 void MainWindow::OnDropFiles(HDROP drop) {
   // Drops are switched off while a job runs; one still queued is refused.
-  if (CalcRunning == 1 || DroppedItemCount(drop) == 0) {
+  if (Calc.running == 1 || DroppedItemCount(drop) == 0) {
     ::DragFinish(drop);
     return;
   }
@@ -98,14 +98,13 @@ void MainWindow::OnDropFiles(HDROP drop) {
   if (calc_on_drop_item_.Checked()) {
     StartCalculation();
   } else {
-    CalcIdle = 1;
+    Calc.idle = 1;
   }
 }
 
 void MainWindow::OnOpenFileButton() {
-  SetTopmost(0);
-  const std::optional<std::wstring> name = desktop_.OpenFileDialog(Hwnd(), win::FileDialogOptions{});
-  SetTopmost(1);
+  const std::optional<std::wstring> name =
+      WithStayOnTopLifted([&] { return desktop_.OpenFileDialog(Hwnd(), win::FileDialogOptions{}); });
   if (!name || name->empty()) return;
   if (!TakeFileOver(*name)) return;
   StartCalculation();
@@ -115,7 +114,7 @@ void MainWindow::OnOpenFileButton() {
 // what the default action says.
 void MainWindow::ProcessFirstArgument() {
   const std::wstring argument = FirstArgument;
-  if (!FileExists(argument)) {
+  if (!win::FileExists(argument)) {
     // Asked only for the system's words on why the path cannot be opened.
     const std::wstring error = TryOpenFile(argument);
     ShowMessage(L"Cannot open file\r\r\n" + argument + L"\r\r\n" + error, L"Error", win::MessageIcon::Error);
@@ -140,30 +139,31 @@ void MainWindow::ProcessFirstArgument() {
     ShowMessage(L"Cannot open selected file\r\r\n" + error, L"Error", win::MessageIcon::Error);
     return;
   }
-  CalcIdle = 0;
+  Calc.idle = 0;
   StartCalculation();
 }
 
 // The file-name field: while idle with a file selected, hovering shows the
 // whole path and the details tip, and a click shows the file in Explorer.
 void MainWindow::OnFileNameMouseEnter() {
-  if (CalcIdle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
-  file_name_label_.SetCaption(SelectedFilePath);
+  if (Calc.idle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
+  file_name_label_.SetCaption(SelectedFile.path);
   win::SetAppCursor(IDC_HAND);
-  const FileDetailsTip tip = BuildFileDetailsTip(SelectedFilePath, GetFileSize64(SelectedFilePath),
-                                                 FileCreatedText, FileModifiedText, FileAccessedText);
+  const FileDetailsTip tip =
+      BuildFileDetailsTip(SelectedFile.path, GetFileSize64(SelectedFile.path), SelectedFile.created_text,
+                          SelectedFile.modified_text, SelectedFile.accessed_text);
   SetBalloonTip(file_name_label_, 0, tip.title, tip.text);
 }
 
 void MainWindow::OnFileNameMouseLeave() {
-  if (CalcIdle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
-  file_name_label_.SetCaption(FileNameOf(SelectedFilePath));
+  if (Calc.idle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
+  file_name_label_.SetCaption(FileNameOf(SelectedFile.path));
   win::SetAppCursor(nullptr);
 }
 
 void MainWindow::OnFileNameClick() {
-  if (CalcIdle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
-  if (FileExists(SelectedFilePath)) LocateInExplorer();
+  if (Calc.idle != 1 || file_name_label_.Caption() == kNoFileSelected) return;
+  if (win::FileExists(SelectedFile.path)) LocateInExplorer();
 }
 
 }  // namespace ondrix::ui

@@ -5,7 +5,7 @@
 
 #include "text/product_text.h"
 #include "settings/ini_file.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 #include "ui/main_window.h"
 #include "ui/help_text.h"
 #include "win/error_guard.h"
@@ -37,7 +37,7 @@ const auto kCtrlTable = std::to_array<CtrlKey>({
     {'Q', [](MainWindow& f) { f.TerminateNow(); }},
     {'P',
      [](MainWindow& f) {
-       if (FileExists(f.SelectedFilePath)) f.ShowFileProperties();
+       if (win::FileExists(f.SelectedFile.path)) f.ShowFileProperties();
      }},
     {'R', [](MainWindow& f) { f.CopyRowKey(); }},
     {'I', [](MainWindow& f) { f.ShowDetailsInNotepad(); }},
@@ -46,7 +46,7 @@ const auto kCtrlTable = std::to_array<CtrlKey>({
     {'V', [](MainWindow& f) { f.PasteChecksumKey(); }},
     {'G',
      [](MainWindow& f) {
-       if (!FileExists(f.SelectedFilePath)) return;
+       if (!win::FileExists(f.SelectedFile.path)) return;
        f.LocateInExplorer();
        f.SetStatusText(L"File located in Explorer");
      }},
@@ -82,7 +82,7 @@ bool MainWindow::FormKeyDown(WORD key, bool ctrl) {
   // F2: the other layout.
   if (key == VK_F2) {
     RemovePendingChar();
-    if (MiniMode == 1) {
+    if (Geometry.mini_mode == 1) {
       ShowMore();
     } else {
       ShowLess();
@@ -91,15 +91,15 @@ bool MainWindow::FormKeyDown(WORD key, bool ctrl) {
   }
   // Then the first of these that matches, and only that one: Esc closes or
   // aborts, Ctrl + letter, F1, F5.
-  if (key == VK_ESCAPE && CalcIdle == 1 && escape_closes_item_.Checked()) {
+  if (key == VK_ESCAPE && Calc.idle == 1 && escape_closes_item_.Checked()) {
     CloseByUser();
     return true;
   }
-  if (key == VK_ESCAPE && CalcIdle == 0) {
+  if (key == VK_ESCAPE && Calc.idle == 0) {
     AbortCalculation();
     return true;
   }
-  if (ctrl && CalcRunning == 0) {
+  if (ctrl && Calc.running == 0) {
     for (const CtrlKey& entry : kCtrlTable) {
       if (entry.key == key) {
         RemovePendingChar();
@@ -114,7 +114,7 @@ bool MainWindow::FormKeyDown(WORD key, bool ctrl) {
     ShowAbout();
     return true;
   }
-  if (key == VK_F5 && CalcRunning == 0) {
+  if (key == VK_F5 && Calc.running == 0) {
     RemovePendingChar();
     calculate_button_.Click();
     return true;
@@ -173,7 +173,7 @@ void MainWindow::WireMouse() {
       if (button == win::MouseButton::Left && drag) {
         StartWindowDrag();
       } else if (button == win::MouseButton::Right &&
-                 (right == Right::Menu || (right == Right::MenuInMiniMode && MiniMode == 1))) {
+                 (right == Right::Menu || (right == Right::MenuInMiniMode && Geometry.mini_mode == 1))) {
         OpenOptionsMenuAt(MenuPointAtMouse());
       }
     };

@@ -84,8 +84,8 @@ void MainWindow::ApplyDesignSizes() {
 
 void MainWindow::ReflectDpi() {
   const int ppi = static_cast<int>(Dpi());
-  DpiScale = DpiScaleFor(ppi);
-  NormalMinWidth = NormalMinWidthFor(ppi);
+  Geometry.dpi_scale = DpiScaleFor(ppi);
+  Geometry.normal_min_width = NormalMinWidthFor(ppi);
   ApplyDesignSizes();
 }
 
@@ -143,7 +143,7 @@ void MainWindow::CentreWhereDefaulted() {
 }
 
 void MainWindow::ApplyCurrentLayout() {
-  if (MiniMode == 1) {
+  if (Geometry.mini_mode == 1) {
     ApplyMiniMode();
   } else {
     ApplyNormalMode();
@@ -168,7 +168,7 @@ void MainWindow::ApplyNormalMode() {
     show_less_button_.Show();
     // Any width from the normal minimum up.
     Constraints.MaxWidth = 9999;
-    Constraints.MinWidth = NormalMinWidth;
+    Constraints.MinWidth = Geometry.normal_min_width;
     // The normal panels replace the mini bar.
     mini_bar_.Hide();
     top_bar_.Show();
@@ -220,7 +220,7 @@ void MainWindow::ApplyNormalMode() {
   SetFormClientHeight(type_row_.Top() + type_row_.Height() + status_bar_.Height() + top_bar_.Height() +
                       calculate_button_.Height() + 10);
   const int c = ClientHeight();
-  const int fixed = HasCaptionBar() ? c : c - CaptionBarHeight;
+  const int fixed = HasCaptionBar() ? c : c - Geometry.caption_bar_height;
   Constraints.MinHeight = fixed;
   Constraints.MaxHeight = fixed;
   const RECT rc = FormRect();
@@ -236,9 +236,9 @@ void MainWindow::ApplyNormalMode() {
 
 void MainWindow::ApplyMiniMode() {
   // The list's width in the mini bar.
-  type_list_.SetClientWidth(MiniComboWidth(DpiScale));
+  type_list_.SetClientWidth(MiniComboWidth(Geometry.dpi_scale));
   // One row high: the list plus a small frame (and the caption bar if shown).
-  const int h = type_list_.ClientHeight() + 12 + (HasCaptionBar() ? CaptionBarHeight : 0);
+  const int h = type_list_.ClientHeight() + 12 + (HasCaptionBar() ? Geometry.caption_bar_height : 0);
   Constraints.MaxHeight = h;
   Constraints.MinHeight = h;
   {
@@ -299,20 +299,20 @@ void MainWindow::ApplyMiniMode() {
   checksum_field_.SetMarginTop(top);
   type_list_.SetTop(top);
   // As narrow as the normal layout at least; the caption bar adds its height.
-  Constraints.MinWidth = NormalMinWidth;
-  SetFormClientHeight(type_list_.ClientHeight() + 12 + CaptionBarHeight);
-  type_list_.SetWidth(MiniComboWidth(DpiScale));
+  Constraints.MinWidth = Geometry.normal_min_width;
+  SetFormClientHeight(type_list_.ClientHeight() + 12 + Geometry.caption_bar_height);
+  type_list_.SetWidth(MiniComboWidth(Geometry.dpi_scale));
 }
 
 void MainWindow::ShowLess() {
-  MiniMode = 1;
+  Geometry.mini_mode = 1;
   ApplyMiniMode();
   ApplyOpacityRule();
   FinishModeSwitch();
 }
 
 void MainWindow::ShowMore() {
-  MiniMode = 0;
+  Geometry.mini_mode = 0;
   ApplyNormalMode();
   ApplyOpacityRule();
   FormResize();
@@ -350,7 +350,7 @@ void MainWindow::FormResize() {
   // scaled width would run past the cell's edge and hide the list's button:
   // the list never grows beyond what the cell leaves after its margin.
   const int room = type_list_cell_.Width() - type_list_.GetMargins().Left;
-  type_list_.SetWidth(std::max(0, std::min(NormalComboWidth(type_list_cell_.Width(), DpiScale), room)));
+  type_list_.SetWidth(std::max(0, std::min(NormalComboWidth(type_list_cell_.Width(), Geometry.dpi_scale), room)));
 }
 
 void MainWindow::OnEnterSizeMove() { ApplyStayOnTop(); }
@@ -376,7 +376,7 @@ void MainWindow::OnMoving(RECT& rect) {
 
 bool MainWindow::OnNcLButtonDblClk(WPARAM hit) {
   if (hit != HTCAPTION) return false;
-  if (MiniMode == 1) {
+  if (Geometry.mini_mode == 1) {
     ShowMore();
   } else {
     ShowLess();

@@ -31,17 +31,18 @@ void MainWindow::AgeCheck() {
     ShowDonationReminder();
     return;
   }
-  SetTopmost(0);
+  StayOnTopLift lift(*this);
   const int answer =
       desktop_.ShowMessageEx(Hwnd(), kAgeWarningText, kAgeWarningTitle, win::MessageIcon::Warning,
                              win::MessageButtons::YesNo, MB_TOPMOST | MB_SETFOREGROUND);
   if (answer == IDYES) {
+    // The program ends: nothing to restore.
+    lift.Abandon();
     OpenVendorPage(kHomePageUrl);
     TerminateNow();
     return;
   }
   ShowMessage(kAgeWarningDeclinedText, kApplicationTitle, win::MessageIcon::Information);
-  SetTopmost(1);
 }
 
 // Counts the showing and, at every fiftieth, asks for a donation, until the
@@ -58,11 +59,11 @@ void MainWindow::ShowDonationReminder() {
   if (!IsDonationReminderDue(showings)) return;
 
   // Not owned by the window, system-modal and in front.
-  SetTopmost(0);
-  const int answer = desktop_.ShowMessageEx(nullptr, DonationReminderText(kPaymentServiceName, yes_count),
-                                            kDonationTitle, win::MessageIcon::Question,
-                                            win::MessageButtons::YesNo, MB_SYSTEMMODAL | MB_SETFOREGROUND);
-  SetTopmost(1);
+  const int answer = WithStayOnTopLifted([&] {
+    return desktop_.ShowMessageEx(nullptr, DonationReminderText(kPaymentServiceName, yes_count), kDonationTitle,
+                                  win::MessageIcon::Question, win::MessageButtons::YesNo,
+                                  MB_SYSTEMMODAL | MB_SETFOREGROUND);
+  });
   if (answer != IDYES) return;
   OpenVendorPage(kSupportPageUrl);
   ondrix::SaveSettingGroup(ini_, G::Param1, {{K::Param2, std::to_string(yes_count + 1)}});
@@ -70,9 +71,8 @@ void MainWindow::ShowDonationReminder() {
 }
 
 void MainWindow::ShowAbout() {
-  SetTopmost(0);
+  const StayOnTopLift lift(*this);
   ShowAboutWindow(Hwnd(), desktop_);
-  SetTopmost(1);
 }
 
 }  // namespace ondrix::ui

@@ -69,10 +69,7 @@ void MainWindow::ClickOption(MenuItem& item) {
 // window, and restores it afterwards.
 int MainWindow::ShowMessage(std::wstring_view text, std::wstring_view title, win::MessageIcon icon,
                             win::MessageButtons buttons) {
-  SetTopmost(0);
-  const int answer = desktop_.ShowMessage(Hwnd(), text, title, icon, buttons);
-  SetTopmost(1);
-  return answer;
+  return WithStayOnTopLifted([&] { return desktop_.ShowMessage(Hwnd(), text, title, icon, buttons); });
 }
 
 void MainWindow::ShowCriticalError(std::wstring_view message) {
@@ -97,7 +94,7 @@ void MainWindow::ApplyStayOnTop() { SetTopmost(1); }
 
 void MainWindow::ApplyCaptionBarChoice() {
   if (caption_bar_item_.Checked()) {
-    const int h = type_list_.ClientHeight() + CaptionBarHeight + 12;
+    const int h = type_list_.ClientHeight() + Geometry.caption_bar_height + 12;
     Constraints.MinHeight = h;
     Constraints.MaxHeight = h;
     const RECT rc = FormRect();
@@ -112,11 +109,11 @@ void MainWindow::ApplyCaptionBarChoice() {
 // ---- colours -----------------------------------------------------------------------
 
 void MainWindow::ApplyColors() {
-  Surface().SetColor(ColorRefFor(BackgroundColor, COLOR_BTNFACE));
+  Surface().SetColor(ColorRefFor(Appearance.background_color, COLOR_BTNFACE));
   for (win::Control* field :
        std::initializer_list<win::Control*>{&checksum_field_, &expected_field_, &type_list_}) {
-    field->SetColor(ColorRefFor(EditColor, COLOR_WINDOW));
-    field->SetFontColor(ColorRefFor(EditFontColor, COLOR_WINDOWTEXT));
+    field->SetColor(ColorRefFor(Appearance.edit_color, COLOR_WINDOW));
+    field->SetFontColor(ColorRefFor(Appearance.edit_font_color, COLOR_WINDOWTEXT));
   }
   file_name_label_.Invalidate();
   ::RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -129,40 +126,37 @@ COLORREF DialogColor(Color value, int fallback) { return ColorRefFor(value, fall
 
 }  // namespace
 
-void MainWindow::ChooseBackgroundColour() {
-  SetTopmost(0);
-  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(BackgroundDialogColor, COLOR_BTNFACE), true);
-  SetTopmost(1);
+// The colour dialog opens on `dialog_color` (`system_colour` stands for a
+// system colour there); a colour picked becomes the one in use and the
+// dialog's next start, is applied and its key group written.
+void MainWindow::ChooseColour(Color& in_use, Color& dialog_color, int system_colour, SettingsGroup group) {
+  const auto chosen = WithStayOnTopLifted(
+      [&] { return desktop_.ColorDialog(Hwnd(), DialogColor(dialog_color, system_colour), true); });
   if (!chosen) return;
-  BackgroundColor = BackgroundDialogColor = *chosen;
+  in_use = dialog_color = *chosen;
   ApplyColors();
-  SaveSettingGroup(G::Color_for_background);
+  SaveSettingGroup(group);
+}
+
+void MainWindow::ChooseBackgroundColour() {
+  ChooseColour(Appearance.background_color, Appearance.background_dialog_color, COLOR_BTNFACE,
+               G::Color_for_background);
 }
 
 void MainWindow::ChooseFieldColour() {
-  SetTopmost(0);
-  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(FieldDialogColor, COLOR_WINDOW), true);
-  SetTopmost(1);
-  if (!chosen) return;
-  EditColor = FieldDialogColor = *chosen;
-  ApplyColors();
-  SaveSettingGroup(G::Color_for_edit_controls);
+  ChooseColour(Appearance.edit_color, Appearance.field_dialog_color, COLOR_WINDOW,
+               G::Color_for_edit_controls);
 }
 
 void MainWindow::ChooseFieldTextColour() {
-  SetTopmost(0);
-  const auto chosen = desktop_.ColorDialog(Hwnd(), DialogColor(FieldTextDialogColor, COLOR_WINDOWTEXT), true);
-  SetTopmost(1);
-  if (!chosen) return;
-  EditFontColor = FieldTextDialogColor = *chosen;
-  ApplyColors();
-  SaveSettingGroup(G::Color_for_fonts_in_edit_controls);
+  ChooseColour(Appearance.edit_font_color, Appearance.field_text_dialog_color, COLOR_WINDOWTEXT,
+               G::Color_for_fonts_in_edit_controls);
 }
 
 void MainWindow::RestoreDefaultColours() {
-  EditColor = FieldDialogColor = kClWindow;
-  BackgroundColor = BackgroundDialogColor = kClBtnFace;
-  EditFontColor = FieldTextDialogColor = kClWindowText;
+  Appearance.edit_color = Appearance.field_dialog_color = kClWindow;
+  Appearance.background_color = Appearance.background_dialog_color = kClBtnFace;
+  Appearance.edit_font_color = Appearance.field_text_dialog_color = kClWindowText;
   ApplyColors();
   SaveSettingGroup(G::Color_for_background);
   SaveSettingGroup(G::Color_for_edit_controls);
@@ -180,7 +174,7 @@ void MainWindow::SetAlphaBlend(bool blend, std::uint8_t alpha) {
     ::SetWindowLongW(Hwnd(), GWL_EXSTYLE, ex & ~WS_EX_LAYERED);
     ::RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
   }
-  AlphaBlend = blend;
+  Appearance.alpha_blend = blend;
 }
 
 // The marked level's value; while none is marked (a hand-edited value), the
@@ -188,17 +182,17 @@ void MainWindow::SetAlphaBlend(bool blend, std::uint8_t alpha) {
 int MainWindow::OpacityValue() const {
   return TransparencyValueToStore(
       [this](std::int32_t value) { return ChoiceTicked(SettingKey::Transparency_value, value); },
-      StoredTransparencyValue);
+      Appearance.stored_transparency_value);
 }
 
 void MainWindow::ApplyOpacityRule() {
-  const Opacity o = OpacityFor(OpacityValue(), opacity_mini_only_item_.Checked(), MiniMode == 1);
+  const Opacity o = OpacityFor(OpacityValue(), opacity_mini_only_item_.Checked(), Geometry.mini_mode == 1);
   SetAlphaBlend(o.blend, o.alpha);
 }
 
 // A level chosen by hand is the value in use from now on.
 void MainWindow::ApplyTransparencyChoice() {
-  StoredTransparencyValue = OpacityValue();
+  Appearance.stored_transparency_value = OpacityValue();
   ApplyOpacityRule();
 }
 
@@ -244,11 +238,11 @@ void MainWindow::ApplyProcessPriority() {
 
 // The new value is stored already: a restart reads it.
 void MainWindow::OfferRestartForScaling() {
-  SetTopmost(0);
-  const int answer = desktop_.ShowMessage(
-      Hwnd(), L"This change requires application to be restarted  \r\r\nRestart application now ?",
-      L"Applying changes", win::MessageIcon::Information, win::MessageButtons::YesNo);
-  SetTopmost(1);
+  const int answer = WithStayOnTopLifted([&] {
+    return desktop_.ShowMessage(
+        Hwnd(), L"This change requires application to be restarted  \r\r\nRestart application now ?",
+        L"Applying changes", win::MessageIcon::Information, win::MessageButtons::YesNo);
+  });
   if (answer != IDYES) return;
   // A fresh start without the file argument of this one.
   desktop_.Start(win::StartRequest{.verb = L"OPEN", .file = desktop_.ProgramPath(), .show = SW_SHOWNORMAL});

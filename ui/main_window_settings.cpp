@@ -71,8 +71,8 @@ void MainWindow::LoadCaptionBar() { SetCaptionBar(caption_bar_item_.Checked()); 
 void MainWindow::LoadScreenScale() {
   ApplyDesignSizes();
   const int ppi = static_cast<int>(Dpi());
-  DpiScale = DpiScaleFor(ppi);
-  NormalMinWidth = NormalMinWidthFor(ppi);
+  Geometry.dpi_scale = DpiScaleFor(ppi);
+  Geometry.normal_min_width = NormalMinWidthFor(ppi);
 }
 
 // Width, Left and Top: applied whenever present; the autosave options only govern writing.
@@ -80,7 +80,7 @@ void MainWindow::LoadScreenScale() {
 // given the window its real size: the design height is not the one shown.
 void MainWindow::LoadGeometry() {
   RECT rc = FormRect();
-  const int width = ini_.ReadInt(K::Width, NormalMinWidth);
+  const int width = ini_.ReadInt(K::Width, Geometry.normal_min_width);
   ::SetWindowPos(Hwnd(), nullptr, 0, 0, width, rc.bottom - rc.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   constexpr std::int32_t kUnset = INT32_MIN;
   const std::int32_t left = ini_.ReadInt(K::Left, kUnset);
@@ -98,10 +98,10 @@ void MainWindow::LoadLayout() {
   top_bar_.SetConstraints(win::SizeConstraints{.MaxHeight = TopBarMaxHeightFor(static_cast<int>(Dpi()))});
   const std::int32_t miniform = ini_.ReadInt(K::Miniform);
   if (miniform == -1 || miniform == 0) {
-    MiniMode = 0;
+    Geometry.mini_mode = 0;
     ApplyNormalMode();
   } else if (miniform == 1) {
-    MiniMode = 1;
+    Geometry.mini_mode = 1;
     ApplyMiniMode();
   }
   // With no layout applied here the first show builds one and centres.
@@ -116,8 +116,8 @@ void MainWindow::LoadLayout() {
 // alpha is 0 is drawn opaque here too instead of invisible and click-through.
 void MainWindow::LoadTransparency() {
   const std::int32_t transparency = ini_.ReadInt(K::Transparency_value);
-  StoredTransparencyValue = transparency;
-  const Opacity opacity = OpacityFor(transparency, opacity_mini_only_item_.Checked(), MiniMode == 1);
+  Appearance.stored_transparency_value = transparency;
+  const Opacity opacity = OpacityFor(transparency, opacity_mini_only_item_.Checked(), Geometry.mini_mode == 1);
   SetAlphaBlend(opacity.blend, opacity.alpha);
 }
 
@@ -158,9 +158,9 @@ void MainWindow::LoadUpdateCheck() {
 
 // The colours, also as the colour dialogs' first choice.
 void MainWindow::LoadColours() {
-  BackgroundColor = BackgroundDialogColor = ini_.ReadColor(K::Color_for_background);
-  EditColor = FieldDialogColor = ini_.ReadColor(K::Color_for_edit_controls);
-  EditFontColor = FieldTextDialogColor = ini_.ReadColor(K::Color_for_fonts_in_edit_controls);
+  Appearance.background_color = Appearance.background_dialog_color = ini_.ReadColor(K::Color_for_background);
+  Appearance.edit_color = Appearance.field_dialog_color = ini_.ReadColor(K::Color_for_edit_controls);
+  Appearance.edit_font_color = Appearance.field_text_dialog_color = ini_.ReadColor(K::Color_for_fonts_in_edit_controls);
   ApplyColors();
 }
 
@@ -216,7 +216,7 @@ std::optional<std::string> MainWindow::TickText(SettingKey key) const {
   const auto ticked = [this, key](std::int32_t value) { return ChoiceTicked(key, value); };
   switch (key) {
     case K::Transparency_value:
-      return WriteInt(TransparencyValueToStore(ticked, StoredTransparencyValue));
+      return WriteInt(TransparencyValueToStore(ticked, Appearance.stored_transparency_value));
     case K::ApplicationThreadLevel:
       return WriteInt(PriorityValueToStore(ticked));
     case K::ShellDefaultAction:
@@ -244,7 +244,7 @@ std::optional<std::string> MainWindow::StateText(SettingKey key) const {
       return WriteInt(rc.right - rc.left);
     case K::Miniform:
       if (!save_mode_item_.Checked()) return std::nullopt;
-      return WriteInt(MiniMode == 1 ? 1 : 0);
+      return WriteInt(Geometry.mini_mode == 1 ? 1 : 0);
     case K::DefaultChecksum:
       if (!save_last_type_item_.Checked()) return std::nullopt;
       return WideToUtf8(type_list_.ItemText(type_list_.ItemIndex()));
@@ -255,11 +255,11 @@ std::optional<std::string> MainWindow::StateText(SettingKey key) const {
     case K::UpdateCount:
       return std::nullopt;  // only the update check asks for it
     case K::Color_for_background:
-      return ColorToText(BackgroundColor);
+      return ColorToText(Appearance.background_color);
     case K::Color_for_edit_controls:
-      return ColorToText(EditColor);
+      return ColorToText(Appearance.edit_color);
     case K::Color_for_fonts_in_edit_controls:
-      return ColorToText(EditFontColor);
+      return ColorToText(Appearance.edit_font_color);
     default:
       throw std::logic_error("the window does not hold the value of " + std::string(KeyInfo(key).name));
   }

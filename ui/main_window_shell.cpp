@@ -8,7 +8,7 @@ namespace ondrix::ui {
 void MainWindow::ShowFileProperties() {
   win::StartRequest request;
   request.verb = L"properties";
-  request.file = SelectedFilePath;
+  request.file = SelectedFile.path;
   request.owner = Hwnd();
   request.show = SW_HIDE;
   desktop_.Start(request);
@@ -19,7 +19,7 @@ void MainWindow::LocateInExplorer() {
   win::StartRequest request;
   request.verb = L"open";
   request.file = L"explorer.exe";
-  request.parameters = L"/e,/select, \"" + SelectedFilePath + L"\"";
+  request.parameters = L"/e,/select, \"" + SelectedFile.path + L"\"";
   desktop_.Start(request);
 }
 

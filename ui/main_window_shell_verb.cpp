@@ -8,8 +8,8 @@
 #include "startup/shortcuts.h"
 #include "text/path_text.h"
 #include "ui/main_window.h"
-#include "win/file_path.h"
 #include "win/last_error.h"
+#include "win/long_path.h"
 
 namespace ondrix::ui {
 namespace {
@@ -29,7 +29,7 @@ constexpr wchar_t kInformationTitle[] = L"Information";
 
 // A file or a folder of that name exists.
 bool DirectoryEntryExists(const std::wstring& path) {
-  return ::GetFileAttributesW(ExtendedLengthPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return ::GetFileAttributesW(win::ExtendedLengthPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // The system's words for why a link could not be saved.
@@ -75,12 +75,11 @@ void MainWindow::ToggleShellVerb() {
   if (shell_verb_item_.Checked()) {
     DisableShellIntegration();
   } else {
-    SetTopmost(0);
-    const std::optional<std::wstring> title =
-        desktop_.InputText(Hwnd(), L"Enable Explorer integration",
-                           L"Enter text that will be displayed to you in Windows Explorer context menu\r\n",
-                           kDefaultShellVerbTitle);
-    SetTopmost(1);
+    const std::optional<std::wstring> title = WithStayOnTopLifted([&] {
+      return desktop_.InputText(Hwnd(), L"Enable Explorer integration",
+                                L"Enter text that will be displayed to you in Windows Explorer context menu\r\n",
+                                kDefaultShellVerbTitle);
+    });
     if (!title) return;
     EnableShellIntegration(*title, true);
   }
@@ -92,10 +91,9 @@ void MainWindow::ChangeVerbTitle() {
     ShowMessage(kEnableFirst, kInformationTitle, win::MessageIcon::Information);
     return;
   }
-  SetTopmost(0);
-  const std::optional<std::wstring> title =
-      desktop_.InputText(Hwnd(), L"Change title", L"Enter new context menu title\r\n", ReadShellVerbTitle());
-  SetTopmost(1);
+  const std::optional<std::wstring> title = WithStayOnTopLifted([&] {
+    return desktop_.InputText(Hwnd(), L"Change title", L"Enter new context menu title\r\n", ReadShellVerbTitle());
+  });
   if (!title) return;
   // The command line is written again as well, for the program's path now.
   EnableShellIntegration(*title, true);

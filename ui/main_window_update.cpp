@@ -17,7 +17,7 @@
 #include "update/auto_update.h"
 #include "update/notice_texts.h"
 #include "win/dpi.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 
 namespace ondrix::ui {
 
@@ -38,10 +38,10 @@ bool IsUserInput(UINT msg) {
 // Counts down the short delay after start, then hands over to the timer
 // that runs the check.
 void MainWindow::OnUpdateDelayTick() {
-  const std::int32_t before = UpdateDelayTicks--;
+  const std::int32_t before = UpdateCheck.delay_ticks--;
   if (before != 1) return;
   update_delay_timer_.SetEnabled(false);
-  UpdateCheckManual = 0;
+  UpdateCheck.manual = 0;
   update_timer_.SetEnabled(true);
 }
 
@@ -52,7 +52,7 @@ void MainWindow::OnUpdateTimerTick() {
 
 void MainWindow::CheckForUpdatesNow() {
   if (update_check_running_) return;
-  UpdateCheckManual = 1;
+  UpdateCheck.manual = 1;
   CheckForUpdates();
 }
 
@@ -62,13 +62,13 @@ void MainWindow::CheckForUpdates() {
   if (update_check_running_) return;
   // Without a settings file nothing is checked: the file is made, with
   // today as the last check.
-  if (!FileExists(ini_.Path())) {
+  if (!win::FileExists(ini_.Path())) {
     RecordUpdateCheck(true);
     return;
   }
   if (!SettingsFileWritable()) return;
   // The scheduled check waits until the window has been shown ten times.
-  if (UpdateCheckManual == 0 && ini_.ReadInt(K::Param1) <= 9) return;
+  if (UpdateCheck.manual == 0 && ini_.ReadInt(K::Param1) <= 9) return;
 
   update_check_running_ = true;
   update_delay_timer_.SetEnabled(false);
@@ -76,7 +76,7 @@ void MainWindow::CheckForUpdates() {
   ShowUpdatePanel();
   WaitPumpingMessages(1000, nullptr);
 
-  UpdateCheckFailed = 0;
+  UpdateCheck.failed = 0;
   bool different = false;
   std::wstring new_version_info;
   {
@@ -90,7 +90,7 @@ void MainWindow::CheckForUpdates() {
           FetchVersionInfo([this](std::wstring_view url) { return desktop_.HttpGet(url); },
                            kVersionDocumentUrl, own_version, update_url, latest, new_version_info, failed);
     });
-    UpdateCheckFailed = failed;
+    UpdateCheck.failed = failed;
   }
 
   HideUpdatePanel();
@@ -98,10 +98,10 @@ void MainWindow::CheckForUpdates() {
   tray_icon_.SetTip(kFormTitle);
   update_check_running_ = false;
 
-  if (UpdateCheckFailed == 1 && UpdateCheckManual == 1) {
+  if (UpdateCheck.failed == 1 && UpdateCheck.manual == 1) {
     ShowMessage(kUpdateErrorText, kApplicationTitle, win::MessageIcon::Warning);
   }
-  if (different && UpdateCheckFailed == 0) {
+  if (different && UpdateCheck.failed == 0) {
     const int answer = ShowMessage(DownloadQuestionText(new_version_info), kApplicationTitle,
                                    win::MessageIcon::Information, win::MessageButtons::YesNo);
     if (answer == IDYES) {
@@ -112,7 +112,7 @@ void MainWindow::CheckForUpdates() {
       return;
     }
   }
-  if (!different && UpdateCheckFailed == 0 && UpdateCheckManual == 1) {
+  if (!different && UpdateCheck.failed == 0 && UpdateCheck.manual == 1) {
     ShowMessage(kNoNewerVersionText, kApplicationTitle, win::MessageIcon::Information);
   }
   RecordUpdateCheck(false);

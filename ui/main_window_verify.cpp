@@ -128,7 +128,7 @@ void MainWindow::CopyRowKey() {
   const std::wstring checksum = checksum_field_.Text();
   if (checksum.empty()) return;
   const std::vector<std::wstring> lines{
-      BuildChecksumRow(SelectedFilePath, checksum, save_asterisk_item_.Checked())};
+      BuildChecksumRow(SelectedFile.path, checksum, save_asterisk_item_.Checked())};
   SetClipboardTextWithRtf(JoinLinesCrLf(lines), BuildRichText(lines), Hwnd());
   SetStatusText(L"Row copied to clipboard");
 }
@@ -136,12 +136,12 @@ void MainWindow::CopyRowKey() {
 FileDetailsInputs MainWindow::DetailsInputs() const {
   FileDetailsInputs in;
   in.name_field_text = file_name_label_.Caption();
-  in.selected_file_path = SelectedFilePath;
-  in.size_text = FormatSizeText(SelectedFileSize, L" ");
-  in.created_text = FileCreatedText;
-  in.modified_text = FileModifiedText;
-  in.accessed_text = FileAccessedText;
-  in.calc_type_key = CalcTypeKey;
+  in.selected_file_path = SelectedFile.path;
+  in.size_text = FormatSizeText(SelectedFile.size, L" ");
+  in.created_text = SelectedFile.created_text;
+  in.modified_text = SelectedFile.modified_text;
+  in.accessed_text = SelectedFile.accessed_text;
+  in.calc_type_key = Calc.type_key;
   in.computed = checksum_field_.Text();
   in.expected = expected_field_.Text();
   in.asterisk = save_asterisk_item_.Checked();

@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "output/text_file.h"
 #include "win/handles.h"
 
@@ -43,7 +43,7 @@ std::wstring NewTempFile() {
 }
 
 bool DeleteFileAnyLength(const std::wstring& path) {
-  return ::DeleteFileW(ExtendedLengthPath(path).c_str()) != 0;
+  return ::DeleteFileW(win::ExtendedLengthPath(path).c_str()) != 0;
 }
 
 }  // namespace

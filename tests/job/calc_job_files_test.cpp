@@ -8,7 +8,7 @@
 #include "startup/file_info.h"
 #include "tests/job/job_test_support.h"
 #include "tests/support/scratch_folder.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "win/last_error.h"
 
 namespace ondrix {
@@ -20,8 +20,8 @@ using test::ScratchFolder;
 
 // The job as the window sets it up.
 void Prepare(CalcJob& job, const std::wstring& path, ChecksumType type) {
-  job.OpenStream = OpenFileStream;
-  job.MakeReadCanceller = ReadCancellerForThisThread;
+  job.OpenStream = win::OpenFileStream;
+  job.MakeReadCanceller = win::ReadCancellerForThisThread;
   job.SelectedFilePath = path;
   job.SelectedFileSize = GetFileSize64(path);
   job.SelectedType = type;
@@ -115,7 +115,7 @@ class PipeStream final : public IByteStream {
   }
 
  private:
-  WinFileStream reader_;
+  win::WinFileStream reader_;
   std::int64_t size_;
   std::int64_t position_ = 0;
 };
@@ -131,7 +131,7 @@ TEST(CalcJob, StopCancelsAReadThatBlocks) {
     DWORD written = 0;
     ASSERT_TRUE(::WriteFile(write_end, std::string(100, 'p').data(), 100, &written, nullptr));
     CalcJob job;
-    job.MakeReadCanceller = ReadCancellerForThisThread;
+    job.MakeReadCanceller = win::ReadCancellerForThisThread;
     job.SelectedFilePath = L"\\\\gone\\share\\file.bin";
     job.SelectedFileSize = 1 << 20;
     job.SelectedType = type;

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "engines/byte_stream.h"
-#include "win/file_stream.h"
-#include "tests/win/fake_desktop.h"
+#include "win/file_read_stream.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/registry_redirect.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_drop.h"
@@ -117,7 +117,7 @@ TEST_F(StuckReadTest, EscapeFinishesTheAbortInTheNextTick) {
   EXPECT_EQ(form->StatusText(), L" Status: Operation aborted");
   EXPECT_EQ(form->checksum_field_.Text(), L"?");
   EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
-  EXPECT_EQ(form->CalcRunning, 0);
+  EXPECT_EQ(form->Calc.running, 0);
   EXPECT_TRUE(form->expected_field_.Enabled());
   EXPECT_TRUE(form->type_list_.Enabled());
 

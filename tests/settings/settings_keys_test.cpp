@@ -9,7 +9,7 @@
 #include <string>
 
 #include "settings/settings_keys.h"
-#include "settings/settings_rules.h"
+#include "settings/setting_reads.h"
 #include "settings/settings_values.h"
 
 namespace ondrix {
@@ -204,59 +204,6 @@ TEST(SettingsKeys, EveryKeyHasAWriterAndGroupsAreWellFormed) {
   }
   EXPECT_EQ(written.size(), kSettingKeyCount);
   EXPECT_EQ(groups.size(), 35u);
-}
-
-TEST(SettingsKeys, GroupWritesFollowTheGroupOrderAndSkipOnlyOptionalKeys) {
-  const auto names = [](const std::vector<KeyWrite>& plan) {
-    std::vector<std::string> out;
-    for (const auto& w : plan) out.push_back(std::string(w.name) + "=" + w.text);
-    return out;
-  };
-  using V = std::vector<std::string>;
-  EXPECT_EQ(names(PlanGroupWrite(G::SavePosition, {{K::Top, "20"}, {K::SavePosition, "1"},
-                                                    {K::Left, "-8"}})),
-            (V{"SavePosition=1", "Left=-8", "Top=20"}));
-  EXPECT_EQ(names(PlanGroupWrite(G::SavePosition, {{K::SavePosition, "0"}})), (V{"SavePosition=0"}));
-  EXPECT_EQ(names(PlanGroupWrite(G::ShellDefaultAction,
-                                 {{K::ShellIntegration, "1"}, {K::ShellDefaultAction, ""}})),
-            (V{"ShellDefaultAction=", "ShellIntegration=1"}));
-  EXPECT_EQ(names(PlanGroupWrite(G::RecordUpdateCheck, {{K::UpdateCount, "1"},
-                                                         {K::LastUpdateCheck, "2025-01-03"},
-                                                         {K::CheckForUpdate, "1"}})),
-            (V{"CheckForUpdate=1", "LastUpdateCheck=2025-01-03", "UpdateCount=1"}));
-  EXPECT_EQ(names(PlanGroupWrite(G::Param1, {{K::Param2, "1"}})), (V{"Param2=1"}));
-  EXPECT_EQ(names(PlanGroupWrite(G::LogToFile, {{K::AddAsterixToLogFile, "1"},
-                                                {K::LogToFile, "1"},
-                                                {K::SaveFullPathInLogFile, "0"}})),
-            (V{"LogToFile=1", "SaveFullPathInLogFile=0", "AddAsterixToLogFile=1"}));
-
-  // A required key missing, a foreign key, or nothing at all: refused before
-  // anything could be written.
-  EXPECT_THROW(PlanGroupWrite(G::SavePosition, {{K::Left, "1"}}), std::logic_error);
-  EXPECT_THROW(PlanGroupWrite(G::Transparency_value, {{K::Transparency_value, "125"}}),
-               std::logic_error);
-  EXPECT_THROW(PlanGroupWrite(G::StayOnTop, {{K::StayOnTop, "1"}, {K::SnapToEdge, "1"}}),
-               std::logic_error);
-  EXPECT_THROW(PlanGroupWrite(G::Param1, {}), std::logic_error);
-}
-
-TEST(SettingsKeys, SettingsAndHistoryFilesSitBesideTheProgram) {
-  const struct {
-    const wchar_t* exe;
-    const wchar_t* ini;
-    const wchar_t* txt;
-  } cases[] = {
-      {L"C:\\Tools\\X.exe", L"C:\\Tools\\X.ini", L"C:\\Tools\\X.txt"},
-      {L"C:\\my.tools\\checker", L"C:\\my.tools\\checker.ini", L"C:\\my.tools\\checker.txt"},
-      {L"D:\\a\\b.c.EXE", L"D:\\a\\b.c.ini", L"D:\\a\\b.c.txt"},
-      {L"\\\\server\\share\\\x03A9mega.exe", L"\\\\server\\share\\\x03A9mega.ini",
-       L"\\\\server\\share\\\x03A9mega.txt"},
-      {L"X:prog.exe", L"X:prog.ini", L"X:prog.txt"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(SettingsPathFor(c.exe), c.ini);
-    EXPECT_EQ(HistoryPathFor(c.exe), c.txt);
-  }
 }
 
 }  // namespace

@@ -203,11 +203,11 @@ TEST_F(SettingsFileTest, AttributesReplaceTheWholeWordAndIgnoreFailures) {
   for (const auto& c : cases) {
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
                                                      FILE_ATTRIBUTE_SYSTEM));
-    ApplyHiddenSystemAttributes(path, c.hidden, c.system);
+    win::ApplyHiddenSystemAttributes(path, c.hidden, c.system);
     EXPECT_EQ(GetFileAttributesW(path.c_str()) & kWatched, c.expected) << c.hidden << ' ' << c.system;
   }
 
-  ApplyHiddenSystemAttributes(PathOf(L"missing.ini"), true, true);
+  win::ApplyHiddenSystemAttributes(PathOf(L"missing.ini"), true, true);
   EXPECT_FALSE(Exists(PathOf(L"missing.ini")));
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "startup/chooser_dialog.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/scratch_folder.h"
-#include "tests/win/fake_desktop.h"
 
 namespace ondrix {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_drop.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "win/last_error.h"
 
 namespace ondrix {
@@ -147,7 +147,7 @@ TEST(FileInfo, LongPathsGetTheExtendedLengthPrefix) {
       {L"\\\\server\\share\\" + deep, L"\\\\?\\UNC\\server\\share\\" + deep},
       {L"\\\\?\\C:\\x\\" + deep, L"\\\\?\\C:\\x\\" + deep},
   };
-  for (const Case& c : cases) EXPECT_EQ(ExtendedLengthPath(c.given), c.expected);
+  for (const Case& c : cases) EXPECT_EQ(win::ExtendedLengthPath(c.given), c.expected);
 }
 
 }  // namespace

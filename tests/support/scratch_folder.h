@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "tests/support/pattern_bytes.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 
 namespace ondrix::test {
 
@@ -22,7 +22,7 @@ inline std::wstring TempRoot() {
 
 // Deletes a folder and everything under it, whatever the length of its paths.
 inline void RemoveTree(const std::wstring& folder) {
-  const std::wstring api = ExtendedLengthPath(folder);
+  const std::wstring api = win::ExtendedLengthPath(folder);
   WIN32_FIND_DATAW data{};
   HANDLE find = ::FindFirstFileW((api + L"\\*").c_str(), &data);
   if (find != INVALID_HANDLE_VALUE) {
@@ -33,7 +33,7 @@ inline void RemoveTree(const std::wstring& folder) {
       if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         RemoveTree(child);
       } else {
-        const std::wstring child_api = ExtendedLengthPath(child);
+        const std::wstring child_api = win::ExtendedLengthPath(child);
         ::SetFileAttributesW(child_api.c_str(), FILE_ATTRIBUTE_NORMAL);
         ::DeleteFileW(child_api.c_str());
       }
@@ -65,7 +65,7 @@ class ScratchFolder {
 };
 
 inline bool WriteBytes(const std::wstring& path, std::string_view bytes) {
-  HANDLE file = ::CreateFileW(ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr,
+  HANDLE file = ::CreateFileW(win::ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr,
                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
@@ -76,7 +76,7 @@ inline bool WriteBytes(const std::wstring& path, std::string_view bytes) {
 }
 
 inline std::string ReadBytes(const std::wstring& path) {
-  HANDLE file = ::CreateFileW(ExtendedLengthPath(path).c_str(), GENERIC_READ,
+  HANDLE file = ::CreateFileW(win::ExtendedLengthPath(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return "<missing>";
@@ -89,7 +89,7 @@ inline std::string ReadBytes(const std::wstring& path) {
 }
 
 inline bool FileExists(const std::wstring& path) {
-  return ::GetFileAttributesW(ExtendedLengthPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return ::GetFileAttributesW(win::ExtendedLengthPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // A folder chain under `root` that makes root\chain\name at least
@@ -100,7 +100,7 @@ inline std::wstring LongPathUnder(const std::wstring& root, std::wstring_view na
   int level = 0;
   while (folder.size() + 1 + name.size() < min_length) {
     folder += L"\\level" + std::to_wstring(++level) + L"_" + std::wstring(50, L'x');
-    ::CreateDirectoryW(ExtendedLengthPath(folder).c_str(), nullptr);
+    ::CreateDirectoryW(win::ExtendedLengthPath(folder).c_str(), nullptr);
   }
   return folder + L"\\" + std::wstring(name);
 }

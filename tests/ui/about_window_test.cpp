@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tests/win/fake_desktop.h"
+#include "tests/support/fake_desktop.h"
 #include "text/product_text.h"
 #include "text/utf.h"
 #include "ui/about_window.h"

@@ -23,17 +23,21 @@
 #include "engines/checksum_types.h"
 #include "engines/crc32.h"
 #include "engines/digest.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "settings/ini_file.h"
-#include "tests/win/fake_desktop.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/registry_redirect.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_drop.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/main_window.h"
 #include "verify/clipboard.h"
 
 namespace ondrix::ui {
 namespace {
+
+using testing::RunToEnd;
+using testing::WaitForProgress;
 
 using win::testing::FakeDesktop;
 using ondrix::test::MakeDrop;
@@ -86,7 +90,7 @@ class CalcTest : public ::testing::Test {
   void TearDown() override {
     form.reset();
     for (auto it = created_.rbegin(); it != created_.rend(); ++it) {
-      const std::wstring path = ExtendedLengthPath(*it);
+      const std::wstring path = win::ExtendedLengthPath(*it);
       ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
       if (!::DeleteFileW(path.c_str())) ::RemoveDirectoryW(path.c_str());
     }
@@ -100,14 +104,14 @@ class CalcTest : public ::testing::Test {
 
   std::wstring MakeDir(const std::wstring& name) {
     const std::wstring path = dir_ + L"\\" + name;
-    ::CreateDirectoryW(ExtendedLengthPath(path).c_str(), nullptr);
+    ::CreateDirectoryW(win::ExtendedLengthPath(path).c_str(), nullptr);
     created_.push_back(path);
     return path;
   }
 
   std::wstring MakeFile(const std::wstring& name, std::string_view content, std::int64_t size = -1) {
     const std::wstring path = name.find(L'\\') == std::wstring::npos ? dir_ + L"\\" + name : name;
-    HANDLE file = ::CreateFileW(ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
+    HANDLE file = ::CreateFileW(win::ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
                                 nullptr);
     EXPECT_NE(file, INVALID_HANDLE_VALUE);
     DWORD written = 0;
@@ -132,19 +136,6 @@ class CalcTest : public ::testing::Test {
     ::SendMessageW(form->Hwnd(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({path})), 0);
   }
 
-  // Ticks the progress timer until the job is finished.
-  void RunToEnd() {
-    for (int i = 0; i < 4000 && form->progress_timer_.Enabled(); ++i) {
-      form->OnProgressTick();
-      if (form->progress_timer_.Enabled()) ::Sleep(5);
-    }
-    ASSERT_FALSE(form->progress_timer_.Enabled()) << "the calculation did not end";
-  }
-
-  void WaitForProgress(std::int64_t bytes) {
-    for (int i = 0; i < 2000 && form->Job.ProgressBytes() < bytes; ++i) ::Sleep(5);
-    ASSERT_EQ(form->Job.ProgressBytes(), bytes);
-  }
 
   void UseScriptedStream(const StreamScript& script) {
     form->Job.OpenStream = [&script](const std::wstring&) {
@@ -204,17 +195,17 @@ TEST_F(CalcTest, DroppedFileIsCalculatedToTheEnd) {
     }
     ChooseType(c.type);
     Drop(path);
-    EXPECT_EQ(form->SelectedFilePath, path);
+    EXPECT_EQ(form->SelectedFile.path, path);
     EXPECT_EQ(form->calculate_button_.Caption(), L"Cancel");
     EXPECT_EQ(form->calculate_button_.GetGlyph(), win::Glyph::Cancel);
-    RunToEnd();
+    RunToEnd(*form);
     EXPECT_EQ(form->checksum_field_.Text(), c.expected);
     EXPECT_EQ(form->StatusText(), L" Status: IDLE");
     EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
     EXPECT_EQ(form->calculate_button_.GetGlyph(), win::Glyph::Calculate);
     EXPECT_EQ(form->file_name_label_.Caption(), name);
     EXPECT_EQ(Caption(), name + L" - Ondrix 1.6.15");
-    EXPECT_EQ(form->CalcRunning, 0);
+    EXPECT_EQ(form->Calc.running, 0);
     EXPECT_TRUE(form->expected_field_.Enabled());
     EXPECT_TRUE(desktop.messages.empty());
   }
@@ -245,7 +236,7 @@ TEST_F(CalcTest, EveryTypeMatchesTheEngines) {
     }
     ChooseType(type.type);
     Drop(path);
-    RunToEnd();
+    RunToEnd(*form);
     EXPECT_EQ(form->checksum_field_.Text(), Utf8ToWide(expected));
   }
 }
@@ -256,7 +247,7 @@ TEST_F(CalcTest, CompletionStatusShowsElapsedTimeWhenAsked) {
   desktop.tick_count = 0xFFFFF000;  // the job's 3725 s span a wrap of the counter
   Drop(path);
   desktop.tick_count = 0xFFFFF000ull + 3725400;
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->StatusText(), L"Completed. Time elapsed: 01:02:05");
 }
 
@@ -271,7 +262,7 @@ TEST_F(CalcTest, ProgressThenEscapeAbortsWithNothingWritten) {
   form->history_item_.SetChecked(true);  // history on
   form->file_name_in_title_item_.SetChecked(true);
   Drop(path);
-  WaitForProgress(62 * 8192);
+  WaitForProgress(*form, 62 * 8192);
   form->OnProgressTick();
   EXPECT_EQ(form->StatusText(), L" Processing file: 50 %  (ESC to abort)");
   EXPECT_EQ(Caption(), L"50% - big.bin");
@@ -330,14 +321,14 @@ TEST_F(CalcTest, FailedCalculationShowsTheReasonAndWritesNothing) {
     }
     ChooseType(c.type);
     Drop(path);
-    RunToEnd();
+    RunToEnd(*form);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, c.expected_box);
     EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Error);
     EXPECT_EQ(form->checksum_field_.Text(), L"");
     EXPECT_EQ(form->StatusText(), L" Status: IDLE");
     EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
-    EXPECT_EQ(form->CalcRunning, 0);
+    EXPECT_EQ(form->Calc.running, 0);
     EXPECT_FALSE(ondrix::test::FileExists(HistoryPath()));
     wchar_t stored[64];
     ::GetPrivateProfileStringW(L"Settings", L"DefaultChecksum", L"<none>", stored, 64, (dir_ + L"\\ondrix.ini").c_str());
@@ -351,7 +342,7 @@ TEST_F(CalcTest, CompletedCalculationWritesHistoryAndChecksumFiles) {
   const std::wstring path = MakeFile(L"a.exe", "abc");
   form->history_item_.SetChecked(true);
   Drop(path);
-  RunToEnd();
+  RunToEnd(*form);
   const std::string md5 = "900150983cd24fb0d6963f7d28e17f72";
   EXPECT_EQ(ReadBytes(HistoryPath()), "md5" + std::string(11, ' ') + md5 + " *a.exe\r\n");
 
@@ -370,7 +361,7 @@ TEST_F(CalcTest, CompletedCalculationWritesHistoryAndChecksumFiles) {
     SCOPED_TRACE(TypeInfo(c.type).display_name);
     ChooseType(c.type);
     Drop(path);
-    RunToEnd();
+    RunToEnd(*form);
     desktop.file_dialogs.clear();
     const std::wstring target = dir_ + L"\\saved-" + c.default_name;
     created_.push_back(target);
@@ -429,16 +420,16 @@ TEST_F(CalcTest, FirstArgumentIsReportedOrSelected) {
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text.rfind(L"Cannot open file\r\r\n" + missing + L"\r\r\n", 0), 0u)
       << WideToUtf8(desktop.messages[0].text);
-  EXPECT_TRUE(form->SelectedFilePath.empty());
+  EXPECT_TRUE(form->SelectedFile.path.empty());
 
   const std::wstring path = MakeFile(L"b.bin", "abc");
   form->FirstArgument = path;
   form->action_none_item_.SetChecked(true);
   form->ProcessFirstArgument();
-  EXPECT_EQ(form->SelectedFilePath, path);
+  EXPECT_EQ(form->SelectedFile.path, path);
   EXPECT_EQ(form->file_name_label_.Caption(), L"b.bin");
   EXPECT_FALSE(form->progress_timer_.Enabled());
-  EXPECT_EQ(form->CalcIdle, 1);
+  EXPECT_EQ(form->Calc.idle, 1);
 
   // Hovering the name shows the whole path; leaving shows the name again.
   ::SendMessageW(form->file_name_label_.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
@@ -452,7 +443,7 @@ TEST_F(CalcTest, FirstArgumentIsReportedOrSelected) {
 TEST_F(CalcTest, ClipboardCommandsCarryTheChecksum) {
   const std::wstring path = MakeFile(L"a.exe", "abc");
   Drop(path);
-  RunToEnd();
+  RunToEnd(*form);
   const std::wstring md5 = L"900150983cd24fb0d6963f7d28e17f72";
 
   struct Paste {
@@ -538,22 +529,22 @@ TEST_F(CalcTest, CalculateButtonAndTypeChange) {
   form->calc_on_drop_item_.SetChecked(false);
   const std::wstring path = MakeFile(L"c.bin", "abc");
   Drop(path);
-  EXPECT_EQ(form->SelectedFilePath, path);
+  EXPECT_EQ(form->SelectedFile.path, path);
   EXPECT_FALSE(form->progress_timer_.Enabled());
-  EXPECT_EQ(form->CalcIdle, 1);
+  EXPECT_EQ(form->Calc.idle, 1);
 
   form->calc_on_type_change_item_.SetChecked(true);
   ASSERT_TRUE(form->type_list_.SelectText(L"SHA1"));
   form->OnTypeListChange(false);
   EXPECT_FALSE(form->progress_timer_.Enabled());
   form->OnTypeListChange(true);
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), L"a9993e364706816aba3e25717850c26c9cd0d89d");
 
   ::DeleteFileW(path.c_str());
   form->calculate_button_.Click();
   EXPECT_FALSE(form->progress_timer_.Enabled());
-  EXPECT_EQ(form->CalcIdle, 1);
+  EXPECT_EQ(form->Calc.idle, 1);
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text.rfind(L"Cannot access file c.bin\r\r\n", 0), 0u)
       << WideToUtf8(desktop.messages[0].text);
@@ -569,7 +560,7 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
   const std::wstring a = MakeFile(L"a.exe", "abc");
   const std::wstring b = MakeFile(L"b.bin", "other");
   Drop(a);
-  RunToEnd();
+  RunToEnd(*form);
   form->expected_field_.SetText(md5);
   ASSERT_TRUE(form->match_indicator_.Visible());
 
@@ -579,9 +570,9 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
   EXPECT_TRUE(form->match_indicator_.Visible());
 
   Drop(b);
-  EXPECT_EQ(form->SelectedFilePath, b);
+  EXPECT_EQ(form->SelectedFile.path, b);
   EXPECT_EQ(form->checksum_field_.Text(), L"");
-  EXPECT_TRUE(form->CalcTypeKey.empty());
+  EXPECT_TRUE(form->Calc.type_key.empty());
   EXPECT_FALSE(form->match_indicator_.Visible() || form->mismatch_indicator_.Visible() ||
                form->length_differs_indicator_.Visible());
   desktop.save_paths.push_back(dir_ + L"\\b.bin.md5");
@@ -601,15 +592,15 @@ TEST_F(CalcTest, SelectingAnotherFileForgetsThePreviousResult) {
   // checksum is shown beside the new name.
   form->calc_on_drop_item_.SetChecked(true);
   Drop(a);
-  RunToEnd();
+  RunToEnd(*form);
   ASSERT_EQ(form->checksum_field_.Text(), md5);
   desktop.save_paths.clear();
   desktop.open_paths.push_back(b);
   form->open_file_button_.Click();
-  EXPECT_EQ(form->SelectedFilePath, b);
+  EXPECT_EQ(form->SelectedFile.path, b);
   EXPECT_EQ(form->checksum_field_.Text(), L"");
   EXPECT_FALSE(form->match_indicator_.Visible());
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text().size(), 32u);
   EXPECT_NE(form->checksum_field_.Text(), md5);
 }
@@ -620,14 +611,14 @@ TEST_F(CalcTest, FailedStartKeepsTheResultAndItsType) {
   const std::wstring md5 = L"900150983cd24fb0d6963f7d28e17f72";
   const std::wstring a = MakeFile(L"a.exe", "abc");
   Drop(a);
-  RunToEnd();
+  RunToEnd(*form);
   ChooseType(ChecksumType::SHA1);
   ::DeleteFileW(a.c_str());
   form->calculate_button_.Click();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text.rfind(L"Cannot access file a.exe\r\r\n", 0), 0u);
   EXPECT_EQ(form->checksum_field_.Text(), md5);
-  EXPECT_EQ(form->CalcTypeKey, "md5");
+  EXPECT_EQ(form->Calc.type_key, "md5");
 
   const std::wstring target = dir_ + L"\\saved";
   created_.push_back(target);
@@ -663,7 +654,7 @@ TEST_F(CalcTest, CursorsStayWhileTheMouseMoves) {
     EXPECT_EQ(cursor_over(*c), wait);
   }
   ::SetEvent(script.gate);
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_NE(cursor_over(form->expected_field_), wait);
 
   ::SendMessageW(form->file_name_label_.Hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
@@ -680,7 +671,7 @@ TEST_F(CalcTest, SaveDialogOfAFileAtADriveRootOpensInThatRoot) {
   const std::wstring root = std::wstring(windows).substr(0, 3);  // "C:\"
   const std::wstring path = MakeFile(root + L"ondrix-root-" + std::to_wstring(::GetCurrentProcessId()) + L".bin", "abc");
   Drop(path);
-  RunToEnd();
+  RunToEnd(*form);
   form->SaveChecksumFile();  // the dialog is cancelled
   ASSERT_EQ(desktop.file_dialogs.size(), 1u);
   EXPECT_EQ(desktop.file_dialogs[0].options.initial_dir, root);

@@ -23,17 +23,21 @@
 #include "engines/checksum_types.h"
 #include "engines/crc32.h"
 #include "engines/digest.h"
+#include "tests/support/fake_desktop.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/scripted_stream.h"
 #include "tests/support/shell_drop.h"
-#include "tests/win/fake_desktop.h"
+#include "tests/ui/ui_fixture.h"
 #include "text/utf.h"
 #include "ui/main_window.h"
 #include "verify/clipboard.h"
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 
 namespace ondrix::ui {
 namespace {
+
+using testing::RunToEnd;
+using testing::WaitForProgress;
 
 using test::FileExists;
 using test::ReadBytes;
@@ -101,25 +105,12 @@ class FaultMatrix : public ::testing::Test {
     form->OnTypeListChange(false);
   }
 
-  // Ticks the progress timer until the job has ended.
-  void RunToEnd() {
-    for (int i = 0; i < 20000 && form->progress_timer_.Enabled(); ++i) {
-      form->OnProgressTick();
-      if (form->progress_timer_.Enabled()) ::Sleep(2);
-    }
-    ASSERT_FALSE(form->progress_timer_.Enabled()) << "the calculation did not end";
-  }
-
-  void WaitForProgress(std::int64_t bytes) {
-    for (int i = 0; i < 4000 && form->Job.ProgressBytes() < bytes; ++i) ::Sleep(5);
-    ASSERT_EQ(form->Job.ProgressBytes(), bytes);
-  }
 
   // The worker reads the real file through a stream that runs `step` before
   // each 8192-byte read (1-based).
   void WrapRealStream(test::ScriptedStream::Step step) {
     form->Job.OpenStream = [step](const std::wstring& path) {
-      OpenedStream opened = OpenFileStream(path);
+      OpenedStream opened = win::OpenFileStream(path);
       if (!opened.stream) return opened;
       return OpenedStream{std::make_unique<test::ScriptedStream>(std::move(opened.stream), step), L""};
     };
@@ -131,7 +122,7 @@ class FaultMatrix : public ::testing::Test {
   // What the window shows when no job runs and none was left behind.
   void ExpectIdleWindow() {
     EXPECT_FALSE(form->progress_timer_.Enabled());
-    EXPECT_EQ(form->CalcRunning, 0);
+    EXPECT_EQ(form->Calc.running, 0);
     EXPECT_EQ(form->calculate_button_.Caption(), L"Calculate");
     EXPECT_TRUE(form->type_list_.Enabled());
     EXPECT_TRUE(form->expected_field_.Enabled());
@@ -150,7 +141,7 @@ TEST_F(FaultMatrix, LockedFolderMissingAndEmptyFilesAreReportedOrCalculated) {
   form->history_item_.SetChecked(true);  // history on: nothing may be written for a refused file
   const std::wstring good = MakeFile(L"good.bin", "abc");
   Drop(good);
-  RunToEnd();
+  RunToEnd(*form);
   ASSERT_EQ(form->checksum_field_.Text(), kMd5Abc);
 
   const std::wstring locked_writer = MakeFile(L"being written.bin", "abc");
@@ -182,7 +173,7 @@ TEST_F(FaultMatrix, LockedFolderMissingAndEmptyFilesAreReportedOrCalculated) {
     EXPECT_EQ(desktop.messages[0].text, L"Cannot open selected file\r\r\n" + LastErrorText(c.error));
     EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Error);
     // The previous file and its checksum stay; nothing runs.
-    EXPECT_EQ(form->SelectedFilePath, good);
+    EXPECT_EQ(form->SelectedFile.path, good);
     EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
     ExpectIdleWindow();
   }
@@ -209,7 +200,7 @@ TEST_F(FaultMatrix, LockedFolderMissingAndEmptyFilesAreReportedOrCalculated) {
     desktop.messages.clear();
     ChooseType(type);
     Drop(empty);
-    RunToEnd();
+    RunToEnd(*form);
     EXPECT_EQ(form->checksum_field_.Text(), expected);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_NE(form->file_size_label_.Caption().find(L"( 0 B )"), std::wstring::npos)
@@ -252,7 +243,7 @@ TEST_F(FaultMatrix, ReadErrorOrAShrinkingFileGivesNoChecksum) {
     };
     ChooseType(c.type);
     Drop(path);
-    RunToEnd();
+    RunToEnd(*form);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].text, L"Read error in file flaky.bin\r\r\n" + c.reason);
     EXPECT_EQ(form->checksum_field_.Text(), L"") << "no checksum of part of the file";
@@ -272,7 +263,7 @@ TEST_F(FaultMatrix, NoOtherProgramCanResizeTheFileWhileTheWindowReadsIt) {
   });
   ChooseType(ChecksumType::SHA1);
   Drop(path);
-  WaitForProgress(2 * 8192);
+  WaitForProgress(*form, 2 * 8192);
   // A writer that would append or truncate is refused while the worker reads.
   HANDLE writer = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_EXISTING, 0, nullptr);
@@ -281,7 +272,7 @@ TEST_F(FaultMatrix, NoOtherProgramCanResizeTheFileWhileTheWindowReadsIt) {
   EXPECT_EQ(error, DWORD(ERROR_SHARING_VIOLATION));
   if (writer != INVALID_HANDLE_VALUE) ::CloseHandle(writer);
   gate.Open();
-  RunToEnd();
+  RunToEnd(*form);
   auto engine = TypeInfo(ChecksumType::SHA1).create_engine();
   std::uint8_t digest[20];
   engine->BeginDigest();
@@ -361,13 +352,13 @@ TEST_F(FaultMatrix, SparseFileOverFourGibibytes) {
   form->OnProgressTick();
   EXPECT_EQ(form->StatusText(), L" Processing file: 99 %  (ESC to abort)");
   gate.Open();
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), crc_text);
 
-  form->Job.OpenStream = OpenFileStream;
+  form->Job.OpenStream = win::OpenFileStream;
   ChooseType(ChecksumType::SHA1);
   form->calculate_button_.Click();
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), Utf8ToWide(sha1_hex));
   EXPECT_TRUE(desktop.messages.empty());
 }
@@ -381,9 +372,9 @@ TEST_F(FaultMatrix, LongPathAndForeignNameAreCalculatedSavedAndLogged) {
   Start();
   form->history_item_.SetChecked(true);
   Drop(path);
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
-  EXPECT_EQ(form->SelectedFilePath, path);
+  EXPECT_EQ(form->SelectedFile.path, path);
   EXPECT_EQ(form->file_name_label_.Caption(), test::kForeignName);
   EXPECT_TRUE(desktop.messages.empty());
 
@@ -410,7 +401,7 @@ TEST_F(FaultMatrix, UnwritableProgramFolderLosesNothingButTheStoredOptions) {
   EXPECT_TRUE(form->history_item_.Checked());
   const std::wstring path = MakeFile(L"a.exe", "abc");
   Drop(path);
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
   EXPECT_TRUE(desktop.messages.empty()) << WideToUtf8(desktop.messages.front().text);
   EXPECT_FALSE(FileExists(not_a_folder + L"\\ondrix.ini"));
@@ -450,7 +441,7 @@ TEST_F(FaultMatrix, ReadOnlyOrLockedIniLosesNoValueAndStopsNothing) {
   EXPECT_EQ(ReadBytes(IniPath()), before);
   // The window goes on working.
   Drop(MakeFile(L"a.exe", "abc"));
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
 }
 
@@ -486,7 +477,7 @@ TEST_F(FaultMatrix, IniEditedIntoGarbageGivesTheDefaults) {
     EXPECT_TRUE(form->calc_on_drop_item_.Checked());
     // The window works as on a fresh start.
     Drop(MakeFile(L"a.exe", "abc"));
-    RunToEnd();
+    RunToEnd(*form);
     EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
     form.reset();
   }
@@ -509,7 +500,7 @@ TEST_F(FaultMatrix, EscapeAtEveryPhaseShowsTheAbortAndWritesNothing) {
         form->Job.OpenStream = [&](const std::wstring& p) {
           held = true;
           gate.Wait();
-          return OpenFileStream(p);
+          return win::OpenFileStream(p);
         };
       } else {
         const int hold_at = phase == Phase::MidRead ? 3 : kBlocks;
@@ -538,13 +529,13 @@ TEST_F(FaultMatrix, EscapeAtEveryPhaseShowsTheAbortAndWritesNothing) {
   EXPECT_TRUE(desktop.messages.empty());
 
   // Escape after the worker has published: the whole checksum is the result.
-  form->Job.OpenStream = OpenFileStream;
+  form->Job.OpenStream = win::OpenFileStream;
   ChooseType(ChecksumType::MD5);
   MakeFile(L"abc.txt", "abc");
   Drop(folder_ / L"abc.txt");
   for (int i = 0; i < 4000 && form->Job.Outcome() == JobOutcome::Running; ++i) ::Sleep(5);
   form->FormKeyDown(VK_ESCAPE, false);
-  RunToEnd();
+  RunToEnd(*form);
   EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
 }
 
@@ -557,7 +548,7 @@ TEST_F(FaultMatrix, ClosingDuringARunEndsTheWorkerAndWritesNothing) {
     if (n == 3) gate.Wait();
   });
   Drop(path);
-  WaitForProgress(2 * 8192);
+  WaitForProgress(*form, 2 * 8192);
   const HWND window = form->Hwnd();
   // The read returns a little later, as a slow disk's would.
   std::thread opener([&gate] {
@@ -704,7 +695,7 @@ TEST_F(FaultMatrix, AutoPasteTakesNothingFromAHugeOrTextlessClipboard) {
     form->FirstArgument = path;
     form->ProcessFirstArgument();
     EXPECT_EQ(form->expected_field_.Text(), L"1234abcd") << "an unusable clipboard leaves the field alone";
-    RunToEnd();
+    RunToEnd(*form);
     EXPECT_EQ(form->checksum_field_.Text(), kMd5Abc);
     EXPECT_TRUE(desktop.messages.empty());
   }
@@ -714,7 +705,7 @@ TEST_F(FaultMatrix, AutoPasteTakesNothingFromAHugeOrTextlessClipboard) {
   std::wstring pasted = form->expected_field_.Text();
   for (wchar_t& ch : pasted) ch = wchar_t(std::towlower(ch));
   EXPECT_EQ(pasted, kMd5Abc);
-  RunToEnd();
+  RunToEnd(*form);
 }
 
 }  // namespace

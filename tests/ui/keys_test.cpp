@@ -1,5 +1,5 @@
 // The key handler's order and the help texts.
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/help_text.h"
 
@@ -13,14 +13,14 @@ TEST_F(UiTest, EscapeClosesOnlyWithTheOptionAndAbortsFirst) {
 
   ASSERT_TRUE(f.ClickMenuItem(f.escape_closes_item_));
   // A calculation about to run or running: Esc aborts it, whatever the option.
-  f.CalcIdle = 0;
-  f.CalcRunning = 1;
+  f.Calc.idle = 0;
+  f.Calc.running = 1;
   f.Job.CalcCompleted = 1;
   EXPECT_TRUE(f.FormKeyDown(VK_ESCAPE, false));
   EXPECT_TRUE(::IsWindow(f.Hwnd()));
-  EXPECT_EQ(f.CalcIdle, 1);
+  EXPECT_EQ(f.Calc.idle, 1);
   EXPECT_EQ(f.Job.CalcCompleted, 0);
-  EXPECT_EQ(f.CalcRunning, 0);
+  EXPECT_EQ(f.Calc.running, 0);
   EXPECT_EQ(f.Job.Outcome(), JobOutcome::Aborted);
   // The second Esc closes.
   HWND hwnd = f.Hwnd();
@@ -41,11 +41,11 @@ TEST_F(UiTest, EscapeWithHideToTrayOnlyHides) {
 
 TEST_F(UiTest, FunctionKeysToggleModeAndCaptionBarAtAnyTime) {
   MainWindow& f = Start();
-  f.CalcRunning = 1;  // F2 and F3 work during a calculation too
+  f.Calc.running = 1;  // F2 and F3 work during a calculation too
   EXPECT_TRUE(f.FormKeyDown(VK_F2, false));
-  EXPECT_EQ(f.MiniMode, 1);
+  EXPECT_EQ(f.Geometry.mini_mode, 1);
   EXPECT_TRUE(f.FormKeyDown(VK_F2, true));
-  EXPECT_EQ(f.MiniMode, 0);
+  EXPECT_EQ(f.Geometry.mini_mode, 0);
   EXPECT_TRUE(f.FormKeyDown(VK_F3, false));
   EXPECT_FALSE(f.HasCaptionBar());
   EXPECT_EQ(Stored(L"Caption_bar_visible"), std::optional<std::wstring>(L"0"));
@@ -88,7 +88,7 @@ TEST_F(UiTest, CtrlUAndCtrlTShowWhatTheyDid) {
   EXPECT_EQ(Stored(L"ShowUppercaseChecksum"), std::optional<std::wstring>(L"0"));
 
   // While a calculation runs the Ctrl table is silent.
-  f.CalcRunning = 1;
+  f.Calc.running = 1;
   EXPECT_FALSE(f.FormKeyDown('U', true));
   EXPECT_EQ(f.StatusText(), L"Enabled always-on-top");
   EXPECT_FALSE(f.uppercase_item_.Checked());
@@ -99,15 +99,15 @@ TEST_F(UiTest, CtrlUAndCtrlTShowWhatTheyDid) {
 TEST_F(UiTest, CtrlPAndCtrlGHandTheSelectedFileToTheShell) {
   MainWindow& f = Start();
   const std::wstring long_folder = dir_ + L"\\" + std::wstring(200, L'd') + L"\u0436";
-  ASSERT_TRUE(::CreateDirectoryW(ExtendedLengthPath(long_folder).c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryW(win::ExtendedLengthPath(long_folder).c_str(), nullptr));
   for (const std::wstring& path : {dir_ + L"\\a, b.txt", long_folder + L"\\" + std::wstring(100, L'n') + L".txt"}) {
     SCOPED_TRACE(path.size());
     desktop.starts.clear();
     HANDLE file =
-        ::CreateFileW(ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ::CreateFileW(win::ExtendedLengthPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     ::CloseHandle(file);
-    f.SelectedFilePath = path;
+    f.SelectedFile.path = path;
 
     f.SetStatusText(L"");
     EXPECT_TRUE(f.FormKeyDown('P', true));
@@ -124,14 +124,14 @@ TEST_F(UiTest, CtrlPAndCtrlGHandTheSelectedFileToTheShell) {
     EXPECT_EQ(f.StatusText(), L"File located in Explorer");
 
     // A file deleted meanwhile: nothing is started and nothing is said.
-    ::DeleteFileW(ExtendedLengthPath(path).c_str());
+    ::DeleteFileW(win::ExtendedLengthPath(path).c_str());
     f.SetStatusText(L"");
     f.FormKeyDown('P', true);
     f.FormKeyDown('G', true);
     EXPECT_EQ(desktop.starts.size(), 2u);
     EXPECT_EQ(f.StatusText(), L"");
   }
-  ::RemoveDirectoryW(ExtendedLengthPath(long_folder).c_str());
+  ::RemoveDirectoryW(win::ExtendedLengthPath(long_folder).c_str());
 
   // Clone starts the program itself, without a file.
   desktop.starts.clear();

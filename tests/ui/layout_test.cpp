@@ -9,14 +9,14 @@ TEST_F(UiTest, HeightIsFixedInBothLayoutsAndOnlyTheNormalWidthRanges) {
   MainWindow& f = Start();
   EXPECT_EQ(f.Constraints.MinHeight, f.Constraints.MaxHeight);
   EXPECT_GT(f.Constraints.MinHeight, 0);
-  EXPECT_EQ(f.Constraints.MinWidth, f.NormalMinWidth);
+  EXPECT_EQ(f.Constraints.MinWidth, f.Geometry.normal_min_width);
   EXPECT_EQ(f.Constraints.MaxWidth, 9999);
   RECT rc = f.FormRect();
   EXPECT_EQ(rc.bottom - rc.top, f.Constraints.MaxHeight);
   const int normal_height = rc.bottom - rc.top;
 
   f.ShowLess();
-  const int mini = f.type_list_.ClientHeight() + 12 + f.CaptionBarHeight;
+  const int mini = f.type_list_.ClientHeight() + 12 + f.Geometry.caption_bar_height;
   EXPECT_EQ(f.Constraints.MinHeight, mini);
   EXPECT_EQ(f.Constraints.MaxHeight, mini);
   rc = f.FormRect();
@@ -35,7 +35,7 @@ TEST_F(UiTest, HeightIsFixedInBothLayoutsAndOnlyTheNormalWidthRanges) {
   // The user cannot make the window narrower than the normal width.
   f.SetFormBounds(rc.left, rc.top, 200, 500);
   rc = f.FormRect();
-  EXPECT_EQ(rc.right - rc.left, f.NormalMinWidth);
+  EXPECT_EQ(rc.right - rc.left, f.Geometry.normal_min_width);
   EXPECT_EQ(rc.bottom - rc.top, normal_height);
 }
 
@@ -146,10 +146,10 @@ TEST_F(UiTest, MovingSnapsToTheWorkAreaWhileTheOptionIsOn) {
 TEST_F(UiTest, DoubleClickOnTheCaptionSwitchesModeAndNeverMaximises) {
   MainWindow& f = Start();
   ::SendMessageW(f.Hwnd(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
-  EXPECT_EQ(f.MiniMode, 1);
+  EXPECT_EQ(f.Geometry.mini_mode, 1);
   EXPECT_FALSE(::IsZoomed(f.Hwnd()));
   ::SendMessageW(f.Hwnd(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0);
-  EXPECT_EQ(f.MiniMode, 0);
+  EXPECT_EQ(f.Geometry.mini_mode, 0);
   EXPECT_FALSE(::IsZoomed(f.Hwnd()));
 }
 
@@ -158,13 +158,13 @@ TEST_F(UiTest, CaptionBarSwitchKeepsTheLayout) {
   f.ShowLess();
   ASSERT_TRUE(f.ClickMenuItem(f.caption_bar_item_));
   EXPECT_FALSE(f.HasCaptionBar());
-  EXPECT_EQ(f.MiniMode, 1);
+  EXPECT_EQ(f.Geometry.mini_mode, 1);
   RECT rc = f.FormRect();
   EXPECT_EQ(rc.bottom - rc.top, f.type_list_.ClientHeight() + 12);
   ASSERT_TRUE(f.ClickMenuItem(f.caption_bar_item_));
   EXPECT_TRUE(f.HasCaptionBar());
   rc = f.FormRect();
-  EXPECT_EQ(rc.bottom - rc.top, f.type_list_.ClientHeight() + 12 + f.CaptionBarHeight);
+  EXPECT_EQ(rc.bottom - rc.top, f.type_list_.ClientHeight() + 12 + f.Geometry.caption_bar_height);
 }
 
 }  // namespace

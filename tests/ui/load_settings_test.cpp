@@ -30,11 +30,11 @@ TEST_F(UiTest, FreshStartWithoutSettingsFile) {
   EXPECT_EQ(::GetPriorityClass(::GetCurrentProcess()), static_cast<DWORD>(NORMAL_PRIORITY_CLASS));
   EXPECT_TRUE(Ticked(&MainWindow::opacity_off_item_));
   EXPECT_FALSE(ExStyle() & WS_EX_LAYERED);
-  EXPECT_FALSE(f.AlphaBlend);
+  EXPECT_FALSE(f.Appearance.alpha_blend);
   EXPECT_EQ(f.WindowTitle(), L"Ondrix 1.6.15");
 
-  // Normal layout, NormalMinWidth wide, centred by the defaults of Left/Top.
-  EXPECT_EQ(f.MiniMode, 0);
+  // Normal layout, Geometry.normal_min_width wide, centred by the defaults of Left/Top.
+  EXPECT_EQ(f.Geometry.mini_mode, 0);
   EXPECT_TRUE(f.top_bar_.Visible());
   EXPECT_FALSE(f.mini_bar_.Visible());
   EXPECT_TRUE(f.show_less_button_.Visible());
@@ -49,8 +49,8 @@ TEST_F(UiTest, FreshStartWithoutSettingsFile) {
   EXPECT_TRUE(Ticked(&MainWindow::action_md5_item_));
   EXPECT_EQ(f.file_name_label_.Caption(), L"(no file selected)");
   EXPECT_EQ(f.StatusText(), L"Status: IDLE");
-  EXPECT_EQ(f.CalcIdle, 1);
-  EXPECT_EQ(f.CalcRunning, 0);
+  EXPECT_EQ(f.Calc.idle, 1);
+  EXPECT_EQ(f.Calc.running, 0);
   // Loading creates no settings file and shows nothing.
   EXPECT_EQ(::GetFileAttributesW(IniPath().c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(desktop.messages.empty());
@@ -91,23 +91,23 @@ TEST_F(LoadCases, StoredValuesAndWhatLoadingMakesOfThem) {
        "Color_for_background=clRed\r\nColor_for_edit_controls=$00C08040\r\nColor_for_fonts_in_edit_controls="
        "CLWINDOWTEXT\r\n",
        [](UiTest&, MainWindow& f) {
-         EXPECT_EQ(f.BackgroundColor, 0x000000FFu);
-         EXPECT_EQ(f.BackgroundDialogColor, 0x000000FFu);
-         EXPECT_EQ(f.EditColor, 0x00C08040u);
+         EXPECT_EQ(f.Appearance.background_color, 0x000000FFu);
+         EXPECT_EQ(f.Appearance.background_dialog_color, 0x000000FFu);
+         EXPECT_EQ(f.Appearance.edit_color, 0x00C08040u);
          EXPECT_EQ(f.checksum_field_.Color(), RGB(0x40, 0x80, 0xC0));
-         EXPECT_EQ(f.EditFontColor, kClWindowText);
+         EXPECT_EQ(f.Appearance.edit_font_color, kClWindowText);
        }},
       {"colour text that is no colour takes the default", "Color_for_background=nonsense\r\n",
-       [](UiTest&, MainWindow& f) { EXPECT_EQ(f.BackgroundColor, kClBtnFace); }},
+       [](UiTest&, MainWindow& f) { EXPECT_EQ(f.Appearance.background_color, kClBtnFace); }},
       {"Miniform 2 applies no layout", "Miniform=2\r\n",
        [](UiTest&, MainWindow& f) {
-         EXPECT_EQ(f.MiniMode, 0);
+         EXPECT_EQ(f.Geometry.mini_mode, 0);
          EXPECT_EQ(f.Constraints.MinWidth, 0);  // set by either layout
          EXPECT_FALSE(f.mini_bar_.Visible());
        }},
       {"Miniform 1 starts as the mini bar", "Miniform=1\r\n",
        [](UiTest&, MainWindow& f) {
-         EXPECT_EQ(f.MiniMode, 1);
+         EXPECT_EQ(f.Geometry.mini_mode, 1);
          EXPECT_TRUE(f.mini_bar_.Visible());
          EXPECT_FALSE(f.top_bar_.Visible());
          EXPECT_FALSE(f.status_bar_.Visible());
@@ -136,13 +136,13 @@ TEST_F(LoadCases, StoredValuesAndWhatLoadingMakesOfThem) {
        "Transparency_value=256\r\nTransparency_Only_For_Miniform=0\r\n",
        [](UiTest& t, MainWindow& f) {
          EXPECT_FALSE(static_cast<LoadCases&>(t).Ex() & WS_EX_LAYERED);
-         EXPECT_FALSE(f.AlphaBlend);
+         EXPECT_FALSE(f.Appearance.alpha_blend);
        }},
       {"a stored alpha of 0 is drawn opaque in the mini bar too", "Transparency_value=512\r\nMiniform=1\r\n",
        [](UiTest& t, MainWindow& f) {
          EXPECT_TRUE(static_cast<LoadCases&>(t).IsTicked(&MainWindow::opacity_mini_only_item_));
          EXPECT_FALSE(static_cast<LoadCases&>(t).Ex() & WS_EX_LAYERED);
-         EXPECT_FALSE(f.AlphaBlend);
+         EXPECT_FALSE(f.Appearance.alpha_blend);
        }},
       {"opacity for the mini bar only stays off in the normal layout", "Transparency_value=125\r\n",
        [](UiTest& t, MainWindow&) {
@@ -185,7 +185,7 @@ TEST_F(LoadCases, StoredValuesAndWhatLoadingMakesOfThem) {
       {"Width below the minimum is raised by the layout", "Width=100\r\n",
        [](UiTest&, MainWindow& f) {
          const RECT rc = f.FormRect();
-         EXPECT_EQ(rc.right - rc.left, f.NormalMinWidth);
+         EXPECT_EQ(rc.right - rc.left, f.Geometry.normal_min_width);
        }},
       {"stored priority class is applied", "ApplicationThreadLevel=16384\r\n",
        [](UiTest& t, MainWindow&) {

@@ -104,7 +104,77 @@ TEST_F(UiTest, ColourEntriesUseTheDialogAndStoreTheChoice) {
   EXPECT_EQ(f.Surface().Color(), RGB(64, 128, 192));
   ASSERT_TRUE(form->ClickMenuItem(form->field_colour_item_));
   EXPECT_EQ(Stored(L"Color_for_edit_controls"), std::nullopt);
-  EXPECT_EQ(f.EditColor, kClWindow);
+  EXPECT_EQ(f.Appearance.edit_color, kClWindow);
+}
+
+// Each colour entry opens the dialog on its own colour, and a pick lands in
+// its own key and on its own part of the window, and is where the dialog
+// opens next; a cancel changes nothing.
+TEST_F(UiTest, EachColourEntryOwnsItsColour) {
+  struct Case {
+    MenuItem MainWindow::*item;
+    int system_colour;  // the dialog's first start
+    const wchar_t* key;
+    COLORREF (*shown)(MainWindow&);
+  };
+  const Case cases[] = {
+      {&MainWindow::background_colour_item_, COLOR_BTNFACE, L"Color_for_background",
+       [](MainWindow& f) { return f.Surface().Color(); }},
+      {&MainWindow::field_colour_item_, COLOR_WINDOW, L"Color_for_edit_controls",
+       [](MainWindow& f) { return f.expected_field_.Color(); }},
+      {&MainWindow::field_text_colour_item_, COLOR_WINDOWTEXT, L"Color_for_fonts_in_edit_controls",
+       [](MainWindow& f) { return f.checksum_field_.FontColor(); }},
+  };
+  for (const Case& c : cases) {
+    MainWindow& f = Start();
+    SCOPED_TRACE(std::string((f.*c.item).Name()));
+    desktop.color_initials.clear();
+    desktop.colors = {RGB(10, 20, 30), std::nullopt};
+    ASSERT_TRUE(Click(c.item));
+    EXPECT_EQ(Stored(c.key), std::optional<std::wstring>(L"$001E140A"));
+    EXPECT_EQ(c.shown(f), RGB(10, 20, 30));
+    ASSERT_TRUE(Click(c.item));  // cancelled
+    EXPECT_EQ(Stored(c.key), std::optional<std::wstring>(L"$001E140A"));
+    EXPECT_EQ(c.shown(f), RGB(10, 20, 30));
+    ASSERT_EQ(desktop.color_initials.size(), 2u);
+    EXPECT_EQ(desktop.color_initials[0], ::GetSysColor(c.system_colour));
+    EXPECT_EQ(desktop.color_initials[1], RGB(10, 20, 30));
+    form.reset();
+    ::DeleteFileW(IniPath().c_str());
+  }
+}
+
+// Every box and dialog opens with the stay-on-top state lifted, so it cannot
+// hide behind the window, and the state comes back when it closes, also
+// when the box fails with an exception.
+TEST_F(UiTest, BoxesLiftStayOnTopAndRestoreIt) {
+  using W = MainWindow;
+  MenuItem W::*const entries[] = {
+      &W::background_colour_item_, &W::field_colour_item_, &W::field_text_colour_item_, &W::about_item_,
+      &W::no_scaling_item_,        &W::shell_verb_item_,   &W::verb_title_item_,
+  };
+  for (const bool fails : {false, true}) {
+    for (MenuItem W::*entry : entries) {
+      Start();
+      SCOPED_TRACE(std::string((form.get()->*entry).Name()) + (fails ? " failing" : ""));
+      ASSERT_TRUE(ExStyle() & WS_EX_TOPMOST);
+      int shown = 0;
+      bool topmost_while_shown = false;
+      desktop.while_modal = [&] {
+        if (++shown > 1) return;  // the critical-error box of the failure, if any
+        topmost_while_shown = (ExStyle() & WS_EX_TOPMOST) != 0;
+        if (fails) throw std::runtime_error("box failed");
+      };
+      ASSERT_TRUE(Click(entry));
+      EXPECT_GE(shown, 1);
+      EXPECT_FALSE(topmost_while_shown);
+      EXPECT_TRUE(ExStyle() & WS_EX_TOPMOST);
+      desktop.while_modal = nullptr;
+      form.reset();
+      ::SetFileAttributesW(IniPath().c_str(), FILE_ATTRIBUTE_NORMAL);
+      ::DeleteFileW(IniPath().c_str());
+    }
+  }
 }
 
 TEST_F(UiTest, DpiScalingEntryAsksToRestart) {
@@ -199,7 +269,7 @@ TEST_F(UiTest, FailedWriteLeavesTheWindowWhole) {
   f.checksum_field_.SetText(L"abc");
   f.SetBalloonTip(f.checksum_field_, 0, L"", L"old");
   EXPECT_TRUE(PressKey(VK_F2));
-  EXPECT_EQ(f.MiniMode, 1);
+  EXPECT_EQ(f.Geometry.mini_mode, 1);
   EXPECT_TRUE(f.mini_bar_.Visible());
   EXPECT_EQ(f.FormRect().left, wa.left);
   EXPECT_EQ(f.FormRect().top, wa.top);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/win/fake_desktop.h"
+#include "tests/support/fake_desktop.h"
 #include "ui/main_window.h"
 #include "ui/about_window.h"
 #include "win/win32_desktop.h"
@@ -112,7 +112,7 @@ int wmain(int argc, wchar_t** argv) {
     result.body = "LatestVersion=1.6.15\r\n";
     return result;
   };
-  form.UpdateCheckManual = 1;
+  form.UpdateCheck.manual = 1;
   form.CheckForUpdates();
 
   // The About window, opened by F1 and closed by the capture.

@@ -270,7 +270,7 @@ TEST_F(StartWithFile, AskShowsTheChooserAndF2ComputesTheLastUsedType) {
   ASSERT_TRUE(CreateAndShow(file, &chooser));
   EXPECT_FALSE(visible_before_show_);
   EXPECT_TRUE(chooser.Picked());
-  EXPECT_EQ(form->SelectedFilePath, file);
+  EXPECT_EQ(form->SelectedFile.path, file);
   EXPECT_EQ(form->type_list_.Text(), L"SHA1");
   EXPECT_EQ(ShownChecksum(), kSha1Abc);
   // The pick is used up.
@@ -290,7 +290,7 @@ TEST_F(StartWithFile, NoCalculateOnlySelects) {
   ::PostMessageW(chooser.no_calculate_button_.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   ::PostMessageW(chooser.no_calculate_button_.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   ASSERT_TRUE(CreateAndShow(file, &chooser));
-  EXPECT_EQ(form->SelectedFilePath, file);
+  EXPECT_EQ(form->SelectedFile.path, file);
   EXPECT_EQ(form->checksum_field_.Text(), L"");
   EXPECT_EQ(Stored(L"Context_Menu_Last_Used_Checksum_Type"), L"");
   form.reset();
@@ -309,7 +309,7 @@ TEST_F(StartWithFile, EscapeInTheChooserEndsTheProgram) {
   ::PostMessageW(chooser.Hwnd(), WM_KEYDOWN, VK_ESCAPE, 1);
   EXPECT_FALSE(CreateAndShow(file, &chooser));
   EXPECT_EQ(desktop.exit_code, std::optional<UINT>(0));
-  EXPECT_TRUE(form->SelectedFilePath.empty());
+  EXPECT_TRUE(form->SelectedFile.path.empty());
   EXPECT_FALSE(form->progress_timer_.Enabled());
   EXPECT_EQ(IniBytes(), before);
   form.reset();
@@ -336,7 +336,7 @@ TEST_F(StartWithFile, RegisteredCommandLineComputesTheDefaultActionsType) {
   ASSERT_TRUE(chooser.Create());
   ASSERT_TRUE(CreateAndShow(argument, &chooser));
   EXPECT_FALSE(chooser.Picked());
-  EXPECT_EQ(form->SelectedFilePath, file);
+  EXPECT_EQ(form->SelectedFile.path, file);
   EXPECT_EQ(form->type_list_.Text(), L"SHA-256");
   EXPECT_EQ(ShownChecksum(), kSha256Abc);
   form.reset();

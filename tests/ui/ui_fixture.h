@@ -6,17 +6,35 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/fake_desktop.h"
 #include "tests/support/registry_redirect.h"
-#include "tests/win/fake_desktop.h"
 #include "ui/main_window.h"
 
 namespace ondrix::ui::testing {
+
+// Ticks the window's progress timer, as its messages would, until the
+// calculation has ended; fails after about 40 s instead of hanging.
+inline void RunToEnd(MainWindow& form) {
+  for (int i = 0; i < 20000 && form.progress_timer_.Enabled(); ++i) {
+    form.OnProgressTick();
+    if (form.progress_timer_.Enabled()) ::Sleep(2);
+  }
+  ASSERT_FALSE(form.progress_timer_.Enabled()) << "the calculation did not end";
+}
+
+// Waits (about 20 s at most) until the worker has read `bytes`, and checks
+// that it stopped there.
+inline void WaitForProgress(MainWindow& form, std::int64_t bytes) {
+  for (int i = 0; i < 4000 && form.Job.ProgressBytes() < bytes; ++i) ::Sleep(5);
+  ASSERT_EQ(form.Job.ProgressBytes(), bytes);
+}
 
 class UiTest : public ::testing::Test {
  protected:

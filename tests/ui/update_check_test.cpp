@@ -41,11 +41,11 @@ TEST_F(UpdateCheckTest, DelayTimerStartsTheScheduledCheckOnItsFifthTick) {
   for (int i = 0; i < 4; ++i) f.update_delay_timer_.Tick();
   EXPECT_TRUE(f.update_delay_timer_.Enabled());
   EXPECT_FALSE(f.update_timer_.Enabled());
-  f.UpdateCheckManual = 1;
+  f.UpdateCheck.manual = 1;
   f.update_delay_timer_.Tick();
   EXPECT_FALSE(f.update_delay_timer_.Enabled());
   EXPECT_TRUE(f.update_timer_.Enabled());
-  EXPECT_EQ(f.UpdateCheckManual, 0);
+  EXPECT_EQ(f.UpdateCheck.manual, 0);
 
   desktop.http_results.push_back(Document("LatestVersion=1.6.15\r\n"));
   f.update_timer_.Tick();
@@ -74,7 +74,7 @@ TEST_F(UpdateCheckTest, TheScheduledCheckIsSilentAboutFailures) {
   MainWindow& f = Start();
   desktop.http_results.push_back(Document("LatestVersion=9", 404));
   f.update_timer_.Tick();
-  EXPECT_EQ(f.UpdateCheckFailed, 1);
+  EXPECT_EQ(f.UpdateCheck.failed, 1);
   EXPECT_TRUE(desktop.messages.empty());
   EXPECT_EQ(Stored(L"LastUpdateCheck"), kToday);
 }
@@ -226,7 +226,7 @@ TEST_F(UpdateCheckTest, AWeekAfterTheLastCheckTheVendorDocumentIsFetched) {
   f.update_timer_.Tick();
   ASSERT_EQ(server.Requests().size(), 1u);
   EXPECT_TRUE(server.Requests()[0].starts_with("GET /ondrix-versioninfo.txt HTTP/1.1"));
-  EXPECT_EQ(f.UpdateCheckFailed, 0);
+  EXPECT_EQ(f.UpdateCheck.failed, 0);
   EXPECT_EQ(Stored(L"LastUpdateCheck"), kToday);
   EXPECT_TRUE(desktop.messages.empty());
 }

@@ -2,7 +2,7 @@
 // server on 127.0.0.1 that the test starts: each outcome ends within a
 // bounded time and sets the failure flag exactly when it must.
 #include "tests/support/local_http_server.h"
-#include "tests/win/fake_desktop.h"
+#include "tests/support/fake_desktop.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/win/fake_desktop.h"
+#include "tests/support/fake_desktop.h"
 
 namespace ondrix::win {
 namespace {

@@ -1,16 +1,16 @@
-#include "win/file_stream.h"
+#include "win/file_read_stream.h"
 
 #include "text/utf.h"
 #include "win/last_error.h"
 
-namespace ondrix {
+namespace ondrix::win {
 namespace {
 
 [[noreturn]] void ThrowLastError() {
   const DWORD code = ::GetLastError();
   // CancelSynchronousIo from the thread that stops the calculation.
-  if (code == ERROR_OPERATION_ABORTED) throw EStreamCancelled(WideToUtf8(win::SystemErrorText(code)));
-  throw EStreamError(WideToUtf8(win::SystemErrorText(code)));
+  if (code == ERROR_OPERATION_ABORTED) throw EStreamCancelled(WideToUtf8(SystemErrorText(code)));
+  throw EStreamError(WideToUtf8(SystemErrorText(code)));
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ OpenedStream OpenFileStream(const std::wstring& path) {
                               nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD code = ::GetLastError();
-    std::wstring text = win::SystemErrorText(code);
+    std::wstring text = SystemErrorText(code);
     if (text.empty()) text = L"Error " + std::to_wstring(code);
     return {nullptr, std::move(text)};
   }
@@ -94,4 +94,4 @@ std::unique_ptr<IReadCanceller> ReadCancellerForThisThread() {
   return std::make_unique<ThreadReadCanceller>(thread);
 }
 
-}  // namespace ondrix
+}  // namespace ondrix::win

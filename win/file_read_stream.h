@@ -12,9 +12,9 @@
 
 #include "engines/byte_stream.h"
 #include "engines/read_ahead.h"
-#include "win/file_path.h"
+#include "win/long_path.h"
 
-namespace ondrix {
+namespace ondrix::win {
 
 class WinFileStream final : public IByteStream {
  public:
@@ -53,4 +53,4 @@ OpenedStream OpenFileStream(const std::wstring& path);
 // (CancelSynchronousIo); null when the thread's handle cannot be had.
 std::unique_ptr<IReadCanceller> ReadCancellerForThisThread();
 
-}  // namespace ondrix
+}  // namespace ondrix::win

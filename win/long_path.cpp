@@ -1,8 +1,8 @@
-#include "win/file_path.h"
+#include "win/long_path.h"
 
 #include <windows.h>
 
-namespace ondrix {
+namespace ondrix::win {
 namespace {
 
 // The directory functions stop at MAX_PATH - 12 without the prefix, so the
@@ -44,4 +44,4 @@ void ApplyHiddenSystemAttributes(const std::wstring& path, bool hidden, bool sys
   SetFileAttributesW(path.c_str(), attributes);
 }
 
-}  // namespace ondrix
+}  // namespace ondrix::win

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ondrix {
+namespace ondrix::win {
 
 // `path` in the form the W file functions take past MAX_PATH: an absolute
 // path gets the "\\?\" prefix ("\\?\UNC\" for a share) after it has been
@@ -24,4 +24,4 @@ bool FileExists(const std::wstring& path);
 // missing file, access denied) are ignored.
 void ApplyHiddenSystemAttributes(const std::wstring& path, bool hidden, bool system);
 
-}  // namespace ondrix
+}  // namespace ondrix::win

@@ -1,4 +1,4 @@
-#include "settings/settings_rules.h"
+#include "settings/setting_reads.h"
 
 #include <stdexcept>
 
@@ -55,42 +55,5 @@ Date DateSetting(SettingKey key, const StoredText& stored) {
   if (!stored) return fallback;
   return ReadDate(*stored).value_or(fallback);
 }
-
-std::vector<KeyWrite> PlanGroupWrite(SettingsGroup group, const GroupTexts& texts) {
-  const auto& info = GroupInfo(group);
-  for (const auto& [key, text] : texts) {
-    bool member = false;
-    for (const auto& gk : info.keys) member = member || gk.key == key;
-    if (!member)
-      throw std::logic_error("settings key " + std::string(KeyInfo(key).name) +
-                             " is not in the group being written");
-  }
-  std::vector<KeyWrite> plan;
-  for (const auto& gk : info.keys) {
-    const auto found = texts.find(gk.key);
-    if (found == texts.end()) {
-      if (gk.optional) continue;
-      throw std::logic_error("settings key " + std::string(KeyInfo(gk.key).name) +
-                             " missing from its group's write");
-    }
-    plan.push_back({KeyInfo(gk.key).name, found->second});
-  }
-  if (plan.empty()) throw std::logic_error("settings group written with no key");
-  return plan;
-}
-
-std::wstring ChangeExtension(std::wstring_view path, std::wstring_view extension) {
-  const auto last_separator = path.find_last_of(L"\\/:");
-  const auto dot = path.find_last_of(L'.');
-  const bool has_extension =
-      dot != std::wstring_view::npos && (last_separator == std::wstring_view::npos || dot > last_separator);
-  std::wstring result(has_extension ? path.substr(0, dot) : path);
-  result += extension;
-  return result;
-}
-
-std::wstring SettingsPathFor(std::wstring_view exe_path) { return ChangeExtension(exe_path, L".ini"); }
-
-std::wstring HistoryPathFor(std::wstring_view exe_path) { return ChangeExtension(exe_path, L".txt"); }
 
 }  // namespace ondrix

@@ -60,6 +60,9 @@ class FakeDesktop : public IDesktop {
   std::optional<UINT> exit_code;
   // Runs when the program asks to end, to see the state it ends in.
   std::function<void()> on_end_process;
+  // Runs inside every box and dialog, while it would be open: to see the
+  // state it is shown in, or to throw as a box that fails would.
+  std::function<void()> while_modal;
   // When set, answers every HTTP GET instead of the queue (for example from
   // a real server); called on whatever thread asks.
   std::function<HttpResult(std::wstring_view url)> http_handler;
@@ -71,6 +74,7 @@ class FakeDesktop : public IDesktop {
   int ShowMessageEx(HWND owner, std::wstring_view text, std::wstring_view caption, MessageIcon icon,
                     MessageButtons buttons, UINT extra_flags) override {
     messages.push_back({owner, std::wstring(text), std::wstring(caption), icon, buttons, extra_flags});
+    WhileModal();
     if (message_results.empty()) return buttons == MessageButtons::Ok ? IDOK : IDCANCEL;
     const int result = message_results.front();
     message_results.pop_front();
@@ -78,18 +82,22 @@ class FakeDesktop : public IDesktop {
   }
   std::optional<std::wstring> OpenFileDialog(HWND, const FileDialogOptions& options) override {
     file_dialogs.push_back({false, options});
+    WhileModal();
     return Next(open_paths);
   }
   std::optional<std::wstring> SaveFileDialog(HWND, const FileDialogOptions& options) override {
     file_dialogs.push_back({true, options});
+    WhileModal();
     return Next(save_paths);
   }
   std::optional<COLORREF> ColorDialog(HWND, COLORREF initial, bool) override {
     color_initials.push_back(initial);
+    WhileModal();
     return Next(colors);
   }
   INT_PTR ShowModalDialog(HWND owner, const DLGTEMPLATE*, DLGPROC, LPARAM) override {
     modal_dialog_owners.push_back(owner);
+    WhileModal();
     return IDCANCEL;
   }
   std::optional<std::wstring> InputText(HWND, std::wstring_view caption, std::wstring_view prompt,
@@ -97,6 +105,7 @@ class FakeDesktop : public IDesktop {
     input_prompts.emplace_back(prompt);
     input_captions.emplace_back(caption);
     input_initials.emplace_back(initial);
+    WhileModal();
     return Next(input_texts);
   }
   SYSTEMTIME LocalTime() override { return local_time; }
@@ -131,6 +140,9 @@ class FakeDesktop : public IDesktop {
   }
 
  private:
+  void WhileModal() {
+    if (while_modal) while_modal();
+  }
   template <class T>
   static std::optional<T> Next(std::deque<std::optional<T>>& queue) {
     if (queue.empty()) return std::nullopt;
