@@ -80,7 +80,6 @@ class CalcJob {
 
   // ---- inputs, copied by Start for the worker ------------------------------
   std::wstring SelectedFilePath;
-  std::int64_t SelectedFileSize = 0;  // digest engines hash this many bytes
   ChecksumType SelectedType = ChecksumType::MD5;
   StreamOpener OpenStream = OpenPortableFileStream;
   ReadCancellerMaker MakeReadCanceller;  // none: blocked reads are not cancelled
@@ -162,7 +161,6 @@ class CalcJob {
   // cannot.
   bool OpenJobStream(Run& run);
   void RunChecksum(Run& run, const ChecksumTypeInfo& type);
-  StreamChecksum CheckSizeUnchanged(Run& run, const ChecksumTypeInfo& type, StreamChecksum checksum);
   void SignalStop();
   // Joins a current worker that has finished or published; lets go of one
   // still running.

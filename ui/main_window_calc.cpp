@@ -37,7 +37,10 @@ void MainWindow::StartCalculation() {
   // paired with the type it was computed with.
   const ChecksumTypeInfo& type = TypeInfo(CheckedType());
   CalcTypeKey = std::string(type.key);
-  // The size and name of the file being read.
+  // The size and name of the file being read, measured anew: the file may
+  // have grown or shrunk since it was selected, and the worker hashes it as
+  // it is now.
+  SelectedFileSize = GetFileSize64(SelectedFilePath);
   file_size_label_.SetCaption(FormatSizeText(SelectedFileSize, L""));
   file_name_label_.SetCaption(FileNameOf(SelectedFilePath));
   // Nothing that would change the job is usable while it runs; the
@@ -52,10 +55,9 @@ void MainWindow::StartCalculation() {
   calculate_button_.SetCaption(L"Cancel");
   calculate_button_.SetGlyph(cancel_glyph_button_.GetGlyph());
   win::SetAppCursor(IDC_WAIT);
-  // The worker gets its own copy of the file, size and type.
+  // The worker gets its own copy of the file and type.
   CalcRunning = 1;
   Job.SelectedFilePath = SelectedFilePath;
-  Job.SelectedFileSize = SelectedFileSize;
   Job.SelectedType = type.type;
   // Drops are refused from here until the job ends. Switched off on this
   // thread: from the worker it would be a cross-thread style change that

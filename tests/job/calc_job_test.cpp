@@ -36,7 +36,6 @@ StreamOpener MemoryFile(const std::string& bytes, test::ScriptedStream::Step ste
 void Prepare(CalcJob& job, const std::wstring& name, const std::string& bytes, ChecksumType type,
              test::ScriptedStream::Step step = {}) {
   job.SelectedFilePath = L"C:\\data\\" + name;
-  job.SelectedFileSize = std::int64_t(bytes.size());
   job.SelectedType = type;
   job.OpenStream = MemoryFile(bytes, std::move(step));
 }
@@ -80,7 +79,6 @@ TEST(CalcJob, PortableOpenerReadsRealFilesAndReportsMissingOnes) {
 
   CalcJob job;
   job.SelectedFilePath = (folder / "real.bin").wstring();
-  job.SelectedFileSize = std::int64_t(bytes.size());
   job.SelectedType = ChecksumType::SHA256;
   ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
   EXPECT_EQ(job.ResultChecksum, OneShotHex(ChecksumType::SHA256, bytes));
@@ -136,17 +134,60 @@ TEST(CalcJob, CrcOfZeroIsEightZeroDigits) {
   EXPECT_EQ(job.ResultChecksum, L"00000000");
 }
 
-TEST(CalcJob, DigestHashesTheSizeRecordedAtSelectionCrcReadsToTheEnd) {
+// The worker hashes the file as it is when it opens it: one that grew since
+// it was selected (the opener serves the longer file) is hashed whole by
+// every type, never cut to the size it had before.
+TEST(CalcJob, AFileThatGrewSinceItWasSelectedIsHashedWhole) {
   const std::string bytes = test::PatternBytes(9000);
-  CalcJob job;
-  Prepare(job, L"grown.bin", bytes, ChecksumType::SHA256);
-  job.SelectedFileSize = 8192;  // the file grew after it was selected
-  ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
-  EXPECT_EQ(job.ResultChecksum, OneShotHex(ChecksumType::SHA256, bytes.substr(0, 8192)));
-  job.SelectedType = ChecksumType::CRC32;
-  ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
-  EXPECT_EQ(job.ResultChecksum, OneShotHex(ChecksumType::CRC32, bytes));
-  EXPECT_EQ(job.ProgressBytes(), 9000);
+  for (ChecksumType type : {ChecksumType::SHA256, ChecksumType::TIGER, ChecksumType::CRC32}) {
+    SCOPED_TRACE(std::string(TypeInfo(type).key));
+    CalcJob job;
+    Prepare(job, L"grown.bin", bytes.substr(0, 8192), type);
+    ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
+    EXPECT_EQ(job.ResultChecksum, OneShotHex(type, bytes.substr(0, 8192)));
+    Prepare(job, L"grown.bin", bytes, type);
+    ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
+    EXPECT_EQ(job.ResultChecksum, OneShotHex(type, bytes));
+    EXPECT_EQ(job.ProgressBytes(), 9000);
+  }
+}
+
+// A file that is cut while it is read (the stream ends before its size) or,
+// for a digest type, grows while it is read gets no checksum: the job fails
+// with the window's words for it. CRC-32 reads a growing file to its end.
+TEST(CalcJob, AFileThatChangesItsSizeWhileItIsReadGetsNoChecksum) {
+  const std::string bytes = test::PatternBytes(3 * 8192 + 10);
+  struct Case {
+    ChecksumType type;
+    bool grows;  // else it ends 8192 bytes short of its size
+    bool completes;
+  } const cases[] = {
+      {ChecksumType::MD5, false, false},   {ChecksumType::SHA512, false, false},
+      {ChecksumType::CRC32, false, false}, {ChecksumType::SHA1, true, false},
+      {ChecksumType::CRC32, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(TypeInfo(c.type).key) + (c.grows ? " grows" : " ends short"));
+    CalcJob job;
+    job.SelectedFilePath = L"C:\\data\\moving.bin";
+    job.SelectedType = c.type;
+    job.OpenStream = [&](const std::wstring&) {
+      auto stream = std::make_unique<test::ScriptedStream>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+                                                           [](int) {});
+      if (c.grows) stream->grow_by = 500;
+      else stream->claimed_size = std::int64_t(bytes.size()) + 8192;
+      return OpenedStream{std::move(stream), L""};
+    };
+    if (c.completes) {
+      ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
+      EXPECT_EQ(job.ResultChecksum, OneShotHex(c.type, bytes + std::string(500, '\x5A')));
+      continue;
+    }
+    ASSERT_EQ(RunToEnd(job), JobOutcome::Failed);
+    EXPECT_EQ(job.ResultChecksum, L"") << "no checksum of part of the file";
+    EXPECT_EQ(job.CalcCompleted.load(), 0);
+    EXPECT_EQ(job.FailureText, L"Read error in file moving.bin\r\r\nThe file changed its size while it was read.");
+  }
 }
 
 // ---- failed jobs ------------------------------------------------------------
@@ -351,7 +392,6 @@ TEST(CalcJob, StopCancelsTheReadTheWorkerIsBlockedIn) {
     BlockingRead read;
     CalcJob job;
     job.SelectedFilePath = L"\\\\gone\\share\\file.bin";
-    job.SelectedFileSize = 1 << 16;
     job.SelectedType = type;
     job.OpenStream = [&](const std::wstring&) { return read.Open(); };
     job.MakeReadCanceller = [&] { return read.MakeCanceller(); };
