@@ -93,15 +93,19 @@ struct CalcJob::Run {
     return end_claim.compare_exchange_strong(expected, kClaimedByWorker);
   }
 
-  void Stop() {
+  // Claims the end for the stop unless the worker has claimed it; returns
+  // true when the worker has (it is then publishing its outcome, or has).
+  bool Stop() {
     std::uint8_t expected = kUnclaimed;
-    end_claim.compare_exchange_strong(expected, kClaimedByStop);
+    const bool worker_claimed =
+        !end_claim.compare_exchange_strong(expected, kClaimedByStop) && expected == kClaimedByWorker;
     // Once stopped the worker starts no read, so a second stop (Escape, then
     // the tick) has nothing new to cancel.
-    if (stop.exchange(true)) return;
+    if (stop.exchange(true)) return worker_claimed;
     for (auto& view : engine_view)
       if (TDigest* engine = view.load()) engine->AbortRequested.store(1);
     CancelPendingIo();
+    return worker_claimed;
   }
 
   // The worker marks in_io before it tests the stop flag and the stop sets
@@ -298,8 +302,15 @@ void CalcJob::RequestAbort() {
 
 void CalcJob::StopWithoutWaiting() {
   if (!run_) return;
-  run_->Stop();
-  if (JobThread.joinable()) stopped_.push_back({run_, std::move(JobThread)});
+  const bool worker_claimed = run_->Stop();
+  if (JobThread.joinable()) {
+    // A worker that won the end before the stop is writing the result and
+    // the end flags, which the caller (Start) may be about to reset: it is
+    // past its reads, so it is joined. Only a worker the stop has claimed
+    // is let go; it writes nothing more.
+    if (worker_claimed) JobThread.join();
+    else stopped_.push_back({run_, std::move(JobThread)});
+  }
   run_.reset();
 }
 
@@ -319,6 +330,8 @@ void CalcJob::SettleCurrentWorker() {
     JobThread.join();  // it has published: its last steps are under way
     return;
   }
+  // The worker may claim its end between the test above and the stop's
+  // claim: StopWithoutWaiting then joins it too.
   StopWithoutWaiting();
 }
 

@@ -408,6 +408,41 @@ TEST(CalcJob, StopCancelsTheReadTheWorkerIsBlockedIn) {
   }
 }
 
+// Start while the previous worker is finishing: the worker may claim its end
+// between Start's test for a finished worker and the stop's claim. It is then
+// writing its result and the end flags, so Start must wait for it, never let
+// it go: a worker let go would write them beside the new job (a data race
+// that ThreadSanitizer reports) and leave the new job reading as completed
+// with the old file's checksum. Each round starts the next job at another
+// moment of the first worker's end; the next job is held in its first read.
+TEST(CalcJob, StartOverAFinishingWorkerLeavesTheNewJobRunning) {
+  const std::string first = test::PatternBytes(100, 1);
+  const std::string second = test::PatternBytes(100, 2);
+  for (int round = 0; round < 3000; ++round) {
+    CalcJob job;
+    Prepare(job, L"first.bin", first, ChecksumType::MD5);
+    job.Start();
+    // Until the worker has hashed the file, then a little more each round:
+    // its last steps before the claim take a few microseconds.
+    while (job.ProgressBytes() != 100 && job.Outcome() == JobOutcome::Running) std::this_thread::yield();
+    for (int spin = 0; spin < (round % 60) * 8; ++spin) std::atomic_signal_fence(std::memory_order_seq_cst);
+    Gate gate;
+    Prepare(job, L"second.bin", second, ChecksumType::MD5, [&](int n) {
+      if (n == 1) gate.ArriveAndWait();
+    });
+    job.Start();
+    ASSERT_TRUE(gate.WaitReached());
+    // A worker let go has either written nothing or is joined here.
+    ASSERT_TRUE(job.WaitForStoppedWorkers(std::chrono::seconds(20)));
+    ASSERT_EQ(job.Outcome(), JobOutcome::Running) << "round " << round;
+    ASSERT_EQ(job.ResultChecksum, L"") << "round " << round;
+    gate.Release();
+    job.JoinWorker();
+    ASSERT_EQ(job.Outcome(), JobOutcome::Completed);
+    ASSERT_EQ(job.ResultChecksum, OneShotHex(ChecksumType::MD5, second));
+  }
+}
+
 TEST(CalcJob, AbortAfterTheWorkerPublishedLeavesTheResult) {
   const std::string bytes = test::PatternBytes(100);
   CalcJob job;
