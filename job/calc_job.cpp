@@ -154,6 +154,13 @@ class StoppableStream final : public IByteStream {
     if (stop_.load()) return 0;
     return inner_->Read(buffer, count);
   }
+  // Passed on, so the file stream's read-ahead hands out its blocks without
+  // a copy, as it does for the console tool.
+  ByteSpan ReadSpan(void* buffer, std::size_t count) override {
+    const IoScope io(in_io_);
+    if (stop_.load()) return {static_cast<const std::uint8_t*>(buffer), 0};
+    return inner_->ReadSpan(buffer, count);
+  }
 
  private:
   std::unique_ptr<IByteStream> inner_;

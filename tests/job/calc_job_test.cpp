@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "tests/job/job_test_support.h"
 #include "tests/support/pattern_bytes.h"
 #include "tests/support/scripted_stream.h"
+#include "text/utf.h"
 
 namespace ondrix {
 namespace {
@@ -187,6 +189,41 @@ TEST(CalcJob, AFileThatChangesItsSizeWhileItIsReadGetsNoChecksum) {
     EXPECT_EQ(job.ResultChecksum, L"") << "no checksum of part of the file";
     EXPECT_EQ(job.CalcCompleted.load(), 0);
     EXPECT_EQ(job.FailureText, L"Read error in file moving.bin\r\r\nThe file changed its size while it was read.");
+  }
+}
+
+// The worker's stream passes ReadSpan on: a file stream's read-ahead hands
+// out its blocks without a copy. This stream serves its bytes only that way.
+class SpanOnlyStream final : public IByteStream {
+ public:
+  explicit SpanOnlyStream(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::int64_t Size() override { return std::int64_t(bytes_.size()); }
+  std::int64_t Position() override { return std::int64_t(at_); }
+  std::size_t Read(void*, std::size_t) override { throw EStreamError("copied read"); }
+  ByteSpan ReadSpan(void*, std::size_t count) override {
+    const std::size_t n = std::min(count, bytes_.size() - at_);
+    const ByteSpan span{reinterpret_cast<const std::uint8_t*>(bytes_.data()) + at_, n};
+    at_ += n;
+    return span;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+TEST(CalcJob, TheWorkerReadsThroughTheStreamsSpans) {
+  const std::string bytes = test::PatternBytes(5 * 8192 + 3);
+  for (ChecksumType type : {ChecksumType::MD5, ChecksumType::CRC32}) {
+    SCOPED_TRACE(std::string(TypeInfo(type).key));
+    CalcJob job;
+    job.SelectedFilePath = L"C:\\data\\span.bin";
+    job.SelectedType = type;
+    job.OpenStream = [&](const std::wstring&) {
+      return OpenedStream{std::make_unique<SpanOnlyStream>(bytes), L""};
+    };
+    ASSERT_EQ(RunToEnd(job), JobOutcome::Completed) << WideToUtf8(job.FailureText);
+    EXPECT_EQ(job.ResultChecksum, OneShotHex(type, bytes));
   }
 }
 
