@@ -28,8 +28,10 @@ int Run(const std::string& key, const std::filesystem::path& file) {
     std::fprintf(stderr, "ondrix_job_speed: unknown type \"%s\"\n", key.c_str());
     return 2;
   }
+  // The window measures the file as it starts a calculation; a file that
+  // cannot be measured ends here.
   std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
+  static_cast<void>(std::filesystem::file_size(file, error));
   if (error) {
     std::fprintf(stderr, "ondrix_job_speed: %s\n", error.message().c_str());
     return 1;
@@ -40,7 +42,6 @@ int Run(const std::string& key, const std::filesystem::path& file) {
   job.MakeReadCanceller = ondrix::win::ReadCancellerForThisThread;
 #endif
   job.SelectedFilePath = file.wstring();
-  job.SelectedFileSize = std::int64_t(size);
   job.SelectedType = type->type;
   job.Start();
   // The window looks at the job on a timer; so does this.

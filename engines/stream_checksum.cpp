@@ -39,22 +39,39 @@ bool HashToTheEnd(TDigest& engine, IByteStream& stream) {
 
 bool StopRequested(const ChecksumWatch& watch) { return watch.stop && watch.stop->load(); }
 
+StreamChecksum SizeChanged() { return {false, false, true, std::string(kSizeChangedText)}; }
+
+// True when the stream, `read` bytes after `start`, no longer ends there: it
+// ended early or was cut or extended while it was read. A stream of unknown
+// size (a pipe) ends where its data ends.
+bool EndMoved(IByteStream& stream, std::int64_t start, std::int64_t read) {
+  const std::int64_t size = stream.Size();
+  return size >= 0 && size != start + read;
+}
+
 StreamChecksum CrcChecksum(IByteStream& stream, const ChecksumWatch& watch) {
   std::atomic<std::int64_t> own_counter{0};
   std::atomic<std::int64_t>& counter = watch.crc_bytes_read ? *watch.crc_bytes_read : own_counter;
   std::uint32_t value = 0;
+  bool end_moved = false;
   try {
+    const std::int64_t start = stream.Position();
+    const std::int64_t counted = counter.load();
     value = CrcOfStream(stream, counter, watch.stop);
+    if (!StopRequested(watch)) end_moved = EndMoved(stream, start, counter.load() - counted);
   } catch (const EStreamError& e) {
     // A stop may have cancelled the read: that is no read error.
     if (StopRequested(watch)) return {false, true, {}};
-    return {false, false, e.what()};
+    return {false, false, false, e.what()};
   }
   if (StopRequested(watch)) return {false, true, {}};
-  return {true, false, Crc32Text(value)};
+  // CrcOfStream stops at the first empty read: short of the size, that is a
+  // file cut while it was read, and the CRC is of part of it.
+  if (end_moved) return SizeChanged();
+  return {true, false, false, Crc32Text(value)};
 }
 
-StreamChecksum DigestChecksum(const ChecksumTypeInfo& type, IByteStream& stream, std::int64_t size,
+StreamChecksum DigestChecksum(const ChecksumTypeInfo& type, IByteStream& stream,
                               const ChecksumWatch& watch) {
   std::unique_ptr<TDigest> own_engine;
   TDigest* engine = watch.engine;
@@ -63,35 +80,48 @@ StreamChecksum DigestChecksum(const ChecksumTypeInfo& type, IByteStream& stream,
     engine = own_engine.get();
   }
   std::int64_t total = 0;
-  if (size < 0) {
-    try {
-      total = stream.Size();
-    } catch (const EStreamError& e) {
-      return {false, false, e.what()};
-    }
+  std::int64_t start = 0;
+  try {
+    total = stream.Size();
+    start = stream.Position();
+  } catch (const EStreamError& e) {
+    return {false, false, false, e.what()};
   }
+  const std::int64_t hashed_before = engine->BytesHashed.load();
   engine->BeginDigest();
-  if (size < 0 && total < 0) {
+  if (total < 0) {
     // A pipe: its length is known once it ends.
-    if (!HashToTheEnd(*engine, stream)) return {false, false, engine->ReadError};
+    if (!HashToTheEnd(*engine, stream)) return {false, false, false, engine->ReadError};
   } else {
-    engine->HashStream(stream, size < 0 ? total - stream.Position() : size);
+    engine->HashStream(stream, total - start);
   }
   if (engine->WasAborted.load() || StopRequested(watch)) return {false, true, {}};
   // A read that failed part-way leaves a digest of part of the file, which
   // must never be taken for the file's checksum.
-  if (engine->ReadFailed.load(std::memory_order_acquire)) return {false, false, engine->ReadError};
+  if (engine->ReadFailed.load(std::memory_order_acquire))
+    return {false, false, false, engine->ReadError};
+  if (total >= 0) {
+    // HashStream asks for the size it was given, not for the end: a stream
+    // that ended before it was fed short, and one that was cut and
+    // extended again, or grew, is no longer the stream that was hashed.
+    const std::int64_t hashed = engine->BytesHashed.load() - hashed_before;
+    try {
+      if (hashed != total - start || EndMoved(stream, start, hashed)) return SizeChanged();
+    } catch (const EStreamError& e) {
+      return {false, false, false, e.what()};
+    }
+  }
   std::uint8_t digest[kLargestDigestBytes];
   engine->EndDigest(digest);
-  return {true, false, LowerHex(DigestToHex(digest, std::size_t(type.digest_bytes)))};
+  return {true, false, false, LowerHex(DigestToHex(digest, std::size_t(type.digest_bytes)))};
 }
 
 }  // namespace
 
 StreamChecksum ChecksumOfStream(const ChecksumTypeInfo& type, IByteStream& stream,
-                                std::int64_t size, const ChecksumWatch& watch) {
+                                const ChecksumWatch& watch) {
   if (type.IsCrc()) return CrcChecksum(stream, watch);
-  return DigestChecksum(type, stream, size, watch);
+  return DigestChecksum(type, stream, watch);
 }
 
 }  // namespace ondrix

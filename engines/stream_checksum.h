@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engines/byte_stream.h"
 #include "engines/checksum_types.h"
@@ -27,19 +28,26 @@ struct ChecksumWatch {
   TDigest* engine = nullptr;
 };
 
+// The reason given when the stream ended before the size it reported, or
+// its size changed while it was read.
+inline constexpr std::string_view kSizeChangedText = "file changed its size while it was read";
+
 struct StreamChecksum {
-  bool ok = false;       // `text` is the checksum, in lower case
-  bool stopped = false;  // ended by the stop flag or the engine's abort; no text
-  std::string text;      // the checksum, or the reason a read failed
+  bool ok = false;            // `text` is the checksum, in lower case
+  bool stopped = false;       // ended by the stop flag or the engine's abort; no text
+  bool size_changed = false;  // no checksum: `text` is kSizeChangedText
+  std::string text;           // the checksum, or the reason a read failed
 };
 
-// Digest types hash `size` bytes from the stream's position (a negative size:
-// up to the end the stream reports at the start, or, for a stream whose size
-// is unknown (a pipe, negative Size()), up to the end of its data). CRC-32 reads to the end,
-// asking the size anew before each block, so a growing file is read whole.
-// A failed read gives the stream's reason, never a checksum of part of the
-// file; errors other than stream errors leave the routine.
+// Digest types hash the stream from its position up to the end it reports
+// at the start (a stream whose size is unknown, a pipe with a negative
+// Size(), up to the end of its data). CRC-32 reads to the end, asking the
+// size anew before each block, so a file that grows while it is read is read
+// whole. Either way the outcome is a checksum of the whole stream or none: a
+// stream that ends before its size, or (digest types) whose size differs
+// once it has been read, gives size_changed; a failed read gives the stream's
+// reason. Errors other than stream errors leave the routine.
 StreamChecksum ChecksumOfStream(const ChecksumTypeInfo& type, IByteStream& stream,
-                                std::int64_t size = -1, const ChecksumWatch& watch = {});
+                                const ChecksumWatch& watch = {});
 
 }  // namespace ondrix

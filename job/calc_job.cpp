@@ -17,7 +17,8 @@ namespace {
 
 // Why a job that read to the end gives no checksum: the file's size
 // changed under the reader (a share whose server truncated it, say; a local
-// writer is kept out by the worker's share mode).
+// writer is kept out by the worker's share mode). The window's wording of
+// ChecksumOfStream's size_changed.
 constexpr std::wstring_view kFileChangedText = L"The file changed its size while it was read.";
 
 std::wstring ReasonOr(std::wstring reason, std::wstring_view fallback) {
@@ -37,10 +38,8 @@ constexpr auto kCancelTry = std::chrono::milliseconds(100);
 // worker has returned, so a worker that is let go never writes into the
 // state of the next job.
 struct CalcJob::Run {
-  Run(std::wstring path, std::int64_t size, ChecksumType type, StreamOpener open,
-      ReadCancellerMaker make_canceller)
+  Run(std::wstring path, ChecksumType type, StreamOpener open, ReadCancellerMaker make_canceller)
       : path(std::move(path)),
-        size(size),
         type(type),
         open(std::move(open)),
         make_canceller(std::move(make_canceller)) {}
@@ -49,7 +48,6 @@ struct CalcJob::Run {
   Run& operator=(const Run&) = delete;
 
   const std::wstring path;
-  const std::int64_t size;
   const ChecksumType type;
   const StreamOpener open;
   const ReadCancellerMaker make_canceller;
@@ -95,15 +93,19 @@ struct CalcJob::Run {
     return end_claim.compare_exchange_strong(expected, kClaimedByWorker);
   }
 
-  void Stop() {
+  // Claims the end for the stop unless the worker has claimed it; returns
+  // true when the worker has (it is then publishing its outcome, or has).
+  bool Stop() {
     std::uint8_t expected = kUnclaimed;
-    end_claim.compare_exchange_strong(expected, kClaimedByStop);
+    const bool worker_claimed =
+        !end_claim.compare_exchange_strong(expected, kClaimedByStop) && expected == kClaimedByWorker;
     // Once stopped the worker starts no read, so a second stop (Escape, then
     // the tick) has nothing new to cancel.
-    if (stop.exchange(true)) return;
+    if (stop.exchange(true)) return worker_claimed;
     for (auto& view : engine_view)
       if (TDigest* engine = view.load()) engine->AbortRequested.store(1);
     CancelPendingIo();
+    return worker_claimed;
   }
 
   // The worker marks in_io before it tests the stop flag and the stop sets
@@ -152,6 +154,13 @@ class StoppableStream final : public IByteStream {
     if (stop_.load()) return 0;
     return inner_->Read(buffer, count);
   }
+  // Passed on, so the file stream's read-ahead hands out its blocks without
+  // a copy, as it does for the console tool.
+  ByteSpan ReadSpan(void* buffer, std::size_t count) override {
+    const IoScope io(in_io_);
+    if (stop_.load()) return {static_cast<const std::uint8_t*>(buffer), 0};
+    return inner_->ReadSpan(buffer, count);
+  }
 
  private:
   std::unique_ptr<IByteStream> inner_;
@@ -185,8 +194,7 @@ void CalcJob::Start() {
   SettleCurrentWorker();
   StopWithoutWaiting();  // a worker still there is let go with what it holds
 
-  run_ = std::make_shared<Run>(SelectedFilePath, SelectedFileSize, SelectedType, OpenStream,
-                               MakeReadCanceller);
+  run_ = std::make_shared<Run>(SelectedFilePath, SelectedType, OpenStream, MakeReadCanceller);
   CalcFailed.store(0);
   FailureText.clear();
   ResultChecksum.clear();
@@ -250,41 +258,19 @@ void CalcJob::RunChecksum(Run& run, const ChecksumTypeInfo& type) {
     if (run.stop.load()) watch.engine->AbortRequested.store(1);
   }
 
-  StreamChecksum checksum = ChecksumOfStream(type, *run.JobStream, run.size, watch);
-  if (checksum.ok && !run.stop.load()) checksum = CheckSizeUnchanged(run, type, std::move(checksum));
+  // The file as it is when the worker opens it, not as it was selected: a
+  // file that grew since is hashed whole, one that changes while it is read
+  // gets no checksum.
+  StreamChecksum checksum = ChecksumOfStream(type, *run.JobStream, watch);
   run.JobStream.reset();
   if (checksum.stopped || run.stop.load()) return;
   if (!checksum.ok) {
-    PublishFailure(run, L"Read error in file " + FileNameOf(run.path) + L"\r\r\n" +
-                            ReasonOr(Utf8ToWide(checksum.text), L"Unknown error"));
+    std::wstring reason = ReasonOr(Utf8ToWide(checksum.text), L"Unknown error");
+    if (checksum.size_changed) reason = kFileChangedText;
+    PublishFailure(run, L"Read error in file " + FileNameOf(run.path) + L"\r\r\n" + reason);
     return;
   }
   PublishResult(run, Utf8ToWide(checksum.text));
-}
-
-// A checksum of the file as selected, or the reason there is none. Digest
-// types hash the size the file had when it was selected: a file that ended
-// before it gives bytes that are neither the file as selected nor (it may
-// have been cut after they were read) the file as it is now. CRC-32 reads to
-// the end, past the selected size when the file has grown; one that ends
-// short of that size, or whose size differs from what was read, has changed
-// under the reader.
-StreamChecksum CalcJob::CheckSizeUnchanged(Run& run, const ChecksumTypeInfo& type,
-                                           StreamChecksum checksum) {
-  bool changed = false;
-  try {
-    if (type.IsCrc()) {
-      const std::int64_t read = run.CrcBytesRead.load();
-      changed = read < run.size || run.JobStream->Size() != read;
-    } else {
-      const TDigest* engine = run.JobEngines[EngineSlotOf(type.type)].get();
-      changed = engine->BytesHashed.load() != run.size;
-    }
-  } catch (const EStreamError& e) {
-    return {false, false, e.what()};
-  }
-  if (changed) return {false, false, WideToUtf8(kFileChangedText)};
-  return checksum;
 }
 
 // CalcCompleted (and CalcFailed) are stored before CalcIdle: the monitor
@@ -323,8 +309,15 @@ void CalcJob::RequestAbort() {
 
 void CalcJob::StopWithoutWaiting() {
   if (!run_) return;
-  run_->Stop();
-  if (JobThread.joinable()) stopped_.push_back({run_, std::move(JobThread)});
+  const bool worker_claimed = run_->Stop();
+  if (JobThread.joinable()) {
+    // A worker that won the end before the stop is writing the result and
+    // the end flags, which the caller (Start) may be about to reset: it is
+    // past its reads, so it is joined. Only a worker the stop has claimed
+    // is let go; it writes nothing more.
+    if (worker_claimed) JobThread.join();
+    else stopped_.push_back({run_, std::move(JobThread)});
+  }
   run_.reset();
 }
 
@@ -344,6 +337,8 @@ void CalcJob::SettleCurrentWorker() {
     JobThread.join();  // it has published: its last steps are under way
     return;
   }
+  // The worker may claim its end between the test above and the stop's
+  // claim: StopWithoutWaiting then joins it too.
   StopWithoutWaiting();
 }
 

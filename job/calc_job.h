@@ -12,8 +12,10 @@
 //    the worker.
 //
 // Exactly one side ends a job: the worker publishing its outcome, or an
-// abort. Whichever comes first wins, so a worker that is being stopped never
-// writes a result or an end flag after the abort.
+// abort. Whichever claims the end first wins, so a worker that is being
+// stopped never writes a result or an end flag after the abort. A worker
+// that claimed first is past its reads and is joined, never let go: it is
+// still writing the result and the end flags.
 //
 // A stopped worker may be stuck in a read that does not return (a network
 // share that went away, a dying disk). Nothing of the window waits for it:
@@ -80,7 +82,6 @@ class CalcJob {
 
   // ---- inputs, copied by Start for the worker ------------------------------
   std::wstring SelectedFilePath;
-  std::int64_t SelectedFileSize = 0;  // digest engines hash this many bytes
   ChecksumType SelectedType = ChecksumType::MD5;
   StreamOpener OpenStream = OpenPortableFileStream;
   ReadCancellerMaker MakeReadCanceller;  // none: blocked reads are not cancelled
@@ -96,8 +97,8 @@ class CalcJob {
   std::thread JobThread;
 
   // Starts the worker for the inputs above. A previous worker that has
-  // published is joined; one still running is stopped and let go, never
-  // waited for. Sets CalcIdle to 0 and clears the previous result, failure
+  // claimed its outcome (published it, or is publishing it) is joined; one
+  // still reading is stopped and let go, never waited for. Sets CalcIdle to 0 and clears the previous result, failure
   // and progress; CalcCompleted keeps the previous job's value until this
   // one ends.
   void Start();
@@ -111,7 +112,9 @@ class CalcJob {
   // Tells the worker to stop, cancels the read it is blocked in and lets it
   // go: the job holds no stream, engine or thread of it afterwards, and the
   // worker writes nothing more. The end flags are left as they are (closing
-  // the window changes no flag). Returns at once, whatever the read does.
+  // the window changes no flag). Returns at once, whatever the read does;
+  // a worker that claimed its outcome before the stop has no read left and
+  // is joined instead, so its last writes are done when this returns.
   void StopWithoutWaiting();
 
   // Tells the worker to stop and waits for it, keeping its engine for the
@@ -162,7 +165,6 @@ class CalcJob {
   // cannot.
   bool OpenJobStream(Run& run);
   void RunChecksum(Run& run, const ChecksumTypeInfo& type);
-  StreamChecksum CheckSizeUnchanged(Run& run, const ChecksumTypeInfo& type, StreamChecksum checksum);
   void SignalStop();
   // Joins a current worker that has finished or published; lets go of one
   // still running.

@@ -37,7 +37,10 @@ void MainWindow::StartCalculation() {
   // paired with the type it was computed with.
   const ChecksumTypeInfo& type = TypeInfo(CheckedType());
   Calc.type_key = std::string(type.key);
-  // The size and name of the file being read.
+  // The size and name of the file being read, measured anew: the file may
+  // have grown or shrunk since it was selected, and the worker hashes it as
+  // it is now.
+  SelectedFile.size = GetFileSize64(SelectedFile.path);
   file_size_label_.SetCaption(FormatSizeText(SelectedFile.size, L""));
   file_name_label_.SetCaption(FileNameOf(SelectedFile.path));
   // Nothing that would change the job is usable while it runs; the
@@ -52,10 +55,9 @@ void MainWindow::StartCalculation() {
   calculate_button_.SetCaption(L"Cancel");
   calculate_button_.SetGlyph(cancel_glyph_button_.GetGlyph());
   win::SetAppCursor(IDC_WAIT);
-  // The worker gets its own copy of the file, size and type.
+  // The worker gets its own copy of the file and type.
   Calc.running = 1;
   Job.SelectedFilePath = SelectedFile.path;
-  Job.SelectedFileSize = SelectedFile.size;
   Job.SelectedType = type.type;
   // Drops are refused from here until the job ends. Switched off on this
   // thread: from the worker it would be a cross-thread style change that

@@ -23,7 +23,6 @@ void Prepare(CalcJob& job, const std::wstring& path, ChecksumType type) {
   job.OpenStream = win::OpenFileStream;
   job.MakeReadCanceller = win::ReadCancellerForThisThread;
   job.SelectedFilePath = path;
-  job.SelectedFileSize = GetFileSize64(path);
   job.SelectedType = type;
 }
 
@@ -87,7 +86,6 @@ TEST(CalcJob, FileTheWorkerCannotOpenFailsWithTheSystemsText) {
     for (ChecksumType type : {ChecksumType::SHA1, ChecksumType::CRC32}) {
       CalcJob job;
       Prepare(job, c.path, type);
-      job.SelectedFileSize = 3;
       ASSERT_EQ(RunToEnd(job), JobOutcome::Failed);
       EXPECT_EQ(job.ResultChecksum, L"");
       EXPECT_EQ(job.FailureText,
@@ -133,7 +131,6 @@ TEST(CalcJob, StopCancelsAReadThatBlocks) {
     CalcJob job;
     job.MakeReadCanceller = win::ReadCancellerForThisThread;
     job.SelectedFilePath = L"\\\\gone\\share\\file.bin";
-    job.SelectedFileSize = 1 << 20;
     job.SelectedType = type;
     job.OpenStream = [&](const std::wstring&) {
       return OpenedStream{std::make_unique<PipeStream>(read_end, 1 << 20), L""};

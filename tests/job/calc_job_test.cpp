@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "tests/job/job_test_support.h"
 #include "tests/support/pattern_bytes.h"
 #include "tests/support/scripted_stream.h"
+#include "text/utf.h"
 
 namespace ondrix {
 namespace {
@@ -36,7 +38,6 @@ StreamOpener MemoryFile(const std::string& bytes, test::ScriptedStream::Step ste
 void Prepare(CalcJob& job, const std::wstring& name, const std::string& bytes, ChecksumType type,
              test::ScriptedStream::Step step = {}) {
   job.SelectedFilePath = L"C:\\data\\" + name;
-  job.SelectedFileSize = std::int64_t(bytes.size());
   job.SelectedType = type;
   job.OpenStream = MemoryFile(bytes, std::move(step));
 }
@@ -80,7 +81,6 @@ TEST(CalcJob, PortableOpenerReadsRealFilesAndReportsMissingOnes) {
 
   CalcJob job;
   job.SelectedFilePath = (folder / "real.bin").wstring();
-  job.SelectedFileSize = std::int64_t(bytes.size());
   job.SelectedType = ChecksumType::SHA256;
   ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
   EXPECT_EQ(job.ResultChecksum, OneShotHex(ChecksumType::SHA256, bytes));
@@ -136,17 +136,95 @@ TEST(CalcJob, CrcOfZeroIsEightZeroDigits) {
   EXPECT_EQ(job.ResultChecksum, L"00000000");
 }
 
-TEST(CalcJob, DigestHashesTheSizeRecordedAtSelectionCrcReadsToTheEnd) {
+// The worker hashes the file as it is when it opens it: one that grew since
+// it was selected (the opener serves the longer file) is hashed whole by
+// every type, never cut to the size it had before.
+TEST(CalcJob, AFileThatGrewSinceItWasSelectedIsHashedWhole) {
   const std::string bytes = test::PatternBytes(9000);
-  CalcJob job;
-  Prepare(job, L"grown.bin", bytes, ChecksumType::SHA256);
-  job.SelectedFileSize = 8192;  // the file grew after it was selected
-  ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
-  EXPECT_EQ(job.ResultChecksum, OneShotHex(ChecksumType::SHA256, bytes.substr(0, 8192)));
-  job.SelectedType = ChecksumType::CRC32;
-  ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
-  EXPECT_EQ(job.ResultChecksum, OneShotHex(ChecksumType::CRC32, bytes));
-  EXPECT_EQ(job.ProgressBytes(), 9000);
+  for (ChecksumType type : {ChecksumType::SHA256, ChecksumType::TIGER, ChecksumType::CRC32}) {
+    SCOPED_TRACE(std::string(TypeInfo(type).key));
+    CalcJob job;
+    Prepare(job, L"grown.bin", bytes.substr(0, 8192), type);
+    ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
+    EXPECT_EQ(job.ResultChecksum, OneShotHex(type, bytes.substr(0, 8192)));
+    Prepare(job, L"grown.bin", bytes, type);
+    ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
+    EXPECT_EQ(job.ResultChecksum, OneShotHex(type, bytes));
+    EXPECT_EQ(job.ProgressBytes(), 9000);
+  }
+}
+
+// A file that is cut while it is read (the stream ends before its size) or,
+// for a digest type, grows while it is read gets no checksum: the job fails
+// with the window's words for it. CRC-32 reads a growing file to its end.
+TEST(CalcJob, AFileThatChangesItsSizeWhileItIsReadGetsNoChecksum) {
+  const std::string bytes = test::PatternBytes(3 * 8192 + 10);
+  struct Case {
+    ChecksumType type;
+    bool grows;  // else it ends 8192 bytes short of its size
+    bool completes;
+  } const cases[] = {
+      {ChecksumType::MD5, false, false},   {ChecksumType::SHA512, false, false},
+      {ChecksumType::CRC32, false, false}, {ChecksumType::SHA1, true, false},
+      {ChecksumType::CRC32, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(TypeInfo(c.type).key) + (c.grows ? " grows" : " ends short"));
+    CalcJob job;
+    job.SelectedFilePath = L"C:\\data\\moving.bin";
+    job.SelectedType = c.type;
+    job.OpenStream = [&](const std::wstring&) {
+      auto stream = std::make_unique<test::ScriptedStream>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()),
+                                                           [](int) {});
+      if (c.grows) stream->grow_by = 500;
+      else stream->claimed_size = std::int64_t(bytes.size()) + 8192;
+      return OpenedStream{std::move(stream), L""};
+    };
+    if (c.completes) {
+      ASSERT_EQ(RunToEnd(job), JobOutcome::Completed);
+      EXPECT_EQ(job.ResultChecksum, OneShotHex(c.type, bytes + std::string(500, '\x5A')));
+      continue;
+    }
+    ASSERT_EQ(RunToEnd(job), JobOutcome::Failed);
+    EXPECT_EQ(job.ResultChecksum, L"") << "no checksum of part of the file";
+    EXPECT_EQ(job.CalcCompleted.load(), 0);
+    EXPECT_EQ(job.FailureText, L"Read error in file moving.bin\r\r\nThe file changed its size while it was read.");
+  }
+}
+
+// The worker's stream passes ReadSpan on: a file stream's read-ahead hands
+// out its blocks without a copy. This stream serves its bytes only that way.
+class SpanOnlyStream final : public IByteStream {
+ public:
+  explicit SpanOnlyStream(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::int64_t Size() override { return std::int64_t(bytes_.size()); }
+  std::int64_t Position() override { return std::int64_t(at_); }
+  std::size_t Read(void*, std::size_t) override { throw EStreamError("copied read"); }
+  ByteSpan ReadSpan(void*, std::size_t count) override {
+    const std::size_t n = std::min(count, bytes_.size() - at_);
+    const ByteSpan span{reinterpret_cast<const std::uint8_t*>(bytes_.data()) + at_, n};
+    at_ += n;
+    return span;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+TEST(CalcJob, TheWorkerReadsThroughTheStreamsSpans) {
+  const std::string bytes = test::PatternBytes(5 * 8192 + 3);
+  for (ChecksumType type : {ChecksumType::MD5, ChecksumType::CRC32}) {
+    SCOPED_TRACE(std::string(TypeInfo(type).key));
+    CalcJob job;
+    job.SelectedFilePath = L"C:\\data\\span.bin";
+    job.SelectedType = type;
+    job.OpenStream = [&](const std::wstring&) {
+      return OpenedStream{std::make_unique<SpanOnlyStream>(bytes), L""};
+    };
+    ASSERT_EQ(RunToEnd(job), JobOutcome::Completed) << WideToUtf8(job.FailureText);
+    EXPECT_EQ(job.ResultChecksum, OneShotHex(type, bytes));
+  }
 }
 
 // ---- failed jobs ------------------------------------------------------------
@@ -351,7 +429,6 @@ TEST(CalcJob, StopCancelsTheReadTheWorkerIsBlockedIn) {
     BlockingRead read;
     CalcJob job;
     job.SelectedFilePath = L"\\\\gone\\share\\file.bin";
-    job.SelectedFileSize = 1 << 16;
     job.SelectedType = type;
     job.OpenStream = [&](const std::wstring&) { return read.Open(); };
     job.MakeReadCanceller = [&] { return read.MakeCanceller(); };
@@ -365,6 +442,41 @@ TEST(CalcJob, StopCancelsTheReadTheWorkerIsBlockedIn) {
     EXPECT_EQ(job.Outcome(), JobOutcome::Aborted);
     EXPECT_EQ(job.ResultChecksum, L"");
     EXPECT_EQ(job.FailureText, L"") << "a cancelled read is no read error";
+  }
+}
+
+// Start while the previous worker is finishing: the worker may claim its end
+// between Start's test for a finished worker and the stop's claim. It is then
+// writing its result and the end flags, so Start must wait for it, never let
+// it go: a worker let go would write them beside the new job (a data race
+// that ThreadSanitizer reports) and leave the new job reading as completed
+// with the old file's checksum. Each round starts the next job at another
+// moment of the first worker's end; the next job is held in its first read.
+TEST(CalcJob, StartOverAFinishingWorkerLeavesTheNewJobRunning) {
+  const std::string first = test::PatternBytes(100, 1);
+  const std::string second = test::PatternBytes(100, 2);
+  for (int round = 0; round < 3000; ++round) {
+    CalcJob job;
+    Prepare(job, L"first.bin", first, ChecksumType::MD5);
+    job.Start();
+    // Until the worker has hashed the file, then a little more each round:
+    // its last steps before the claim take a few microseconds.
+    while (job.ProgressBytes() != 100 && job.Outcome() == JobOutcome::Running) std::this_thread::yield();
+    for (int spin = 0; spin < (round % 60) * 8; ++spin) std::atomic_signal_fence(std::memory_order_seq_cst);
+    Gate gate;
+    Prepare(job, L"second.bin", second, ChecksumType::MD5, [&](int n) {
+      if (n == 1) gate.ArriveAndWait();
+    });
+    job.Start();
+    ASSERT_TRUE(gate.WaitReached());
+    // A worker let go has either written nothing or is joined here.
+    ASSERT_TRUE(job.WaitForStoppedWorkers(std::chrono::seconds(20)));
+    ASSERT_EQ(job.Outcome(), JobOutcome::Running) << "round " << round;
+    ASSERT_EQ(job.ResultChecksum, L"") << "round " << round;
+    gate.Release();
+    job.JoinWorker();
+    ASSERT_EQ(job.Outcome(), JobOutcome::Completed);
+    ASSERT_EQ(job.ResultChecksum, OneShotHex(ChecksumType::MD5, second));
   }
 }
 

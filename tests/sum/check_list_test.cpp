@@ -188,16 +188,18 @@ class GeneratedList final : public IByteStream {
   std::uint64_t position_ = 0;
 };
 
+// Counts the entries by the one Position() the checksum of each asks at its
+// start (it asks the size at the start and again at the end).
 class EmptyInput final : public IByteStream {
  public:
   explicit EmptyInput(IByteStream& list) : list_(list) {}
-  std::int64_t Size() override {
+  std::int64_t Size() override { return 0; }
+  std::int64_t Position() override {
     ++entries;
     const std::int64_t ahead = list_.Position() - std::int64_t(entries * GeneratedList::kLine.size());
     if (ahead > most_read_ahead) most_read_ahead = ahead;
     return 0;
   }
-  std::int64_t Position() override { return 0; }
   std::size_t Read(void*, std::size_t) override { return 0; }
   std::uint64_t entries = 0;
   std::int64_t most_read_ahead = 0;

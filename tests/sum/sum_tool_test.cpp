@@ -172,5 +172,40 @@ TEST(SumToolStreams, ReadFailurePartWayGivesTheReasonNotAPartialChecksum) {
   }
 }
 
+// A file cut while it was read: standard input served by a stream that
+// says it holds more than arrives. Neither mode prints a checksum of the part
+// that was read; both say why, and the exit status says a file failed.
+TEST_F(SumToolFiles, AStreamEndingBeforeItsSizeIsReportedInBothModes) {
+  const std::vector<std::uint8_t> arrives(3 * 8192 + 5, 'x');
+  for (const char* key : {"md5", "sha256", "crc32"}) {
+    SCOPED_TRACE(key);
+    test::ScriptedStream input(arrives);
+    input.claimed_size = 5 * 8192;
+    SumEnvironment environment;
+    environment.standard_input = &input;
+    const ToolRun line = RunTool({"-t", key, "-"}, environment);
+    EXPECT_EQ(line.status, kSumExitFileFailed);
+    EXPECT_EQ(line.out, "");
+    EXPECT_EQ(line.err, "ondrix-sum: -: file changed its size while it was read\n");
+
+    // The list holds the checksum of the bytes that do arrive: a checksum
+    // of part of the file would even read as OK.
+    test::ScriptedStream whole(arrives);
+    const std::string partial = ChecksumOfStream(*FindTypeByKey(key), whole).text;
+    ASSERT_EQ(partial.size(), std::size_t(FindTypeByKey(key)->HexLength()));
+    const bool sfv = FindTypeByKey(key)->IsCrc();
+    const std::string list = MakeFile("list", sfv ? "- " + partial + "\n" : partial + " *-\n");
+    test::ScriptedStream again(arrives);
+    again.claimed_size = 5 * 8192;
+    environment.standard_input = &again;
+    const ToolRun check = RunTool({"-c", "-t", key, list}, environment);
+    EXPECT_EQ(check.status, kSumExitFileFailed);
+    EXPECT_EQ(check.out, "-: FAILED open or read\n");
+    EXPECT_EQ(check.err,
+              "ondrix-sum: -: file changed its size while it was read\n"
+              "ondrix-sum: WARNING: 1 listed file could not be read\n");
+  }
+}
+
 }  // namespace
 }  // namespace ondrix

@@ -1,6 +1,6 @@
 // The tests' one stream double. It serves bytes of its own (which may grow
 // while it is read, or fail on a chosen read) or those of a real stream it
-// wraps, counts its reads, and before each read runs the step a test scripts
+// wraps, may claim a size its bytes fall short of, counts its reads, and before each read runs the step a test scripts
 // for it (throw to fail the read, wait to hold the reader). Portable.
 #pragma once
 
@@ -28,10 +28,16 @@ class ScriptedStream final : public IByteStream {
   int fail_on_read = 0;     // 1-based read number that throws; 0 never
   std::size_t grow_by = 0;  // bytes appended after each read …
   int grow_times = 1;       // … for this many reads
+  // When set, what Size() reports of a stream of its own bytes: a size
+  // beyond them is a stream that ends before its size.
+  std::int64_t claimed_size = -1;
   int reads = 0;
   std::vector<std::size_t> read_sizes;
 
-  std::int64_t Size() override { return inner_ ? inner_->Size() : std::int64_t(data_.size()); }
+  std::int64_t Size() override {
+    if (inner_) return inner_->Size();
+    return claimed_size >= 0 ? claimed_size : std::int64_t(data_.size());
+  }
   std::int64_t Position() override { return inner_ ? inner_->Position() : std::int64_t(pos_); }
   std::size_t Read(void* buffer, std::size_t count) override {
     ++reads;

@@ -552,6 +552,27 @@ TEST_F(CalcTest, CalculateButtonAndTypeChange) {
   EXPECT_EQ(form->checksum_field_.Text(), L"a9993e364706816aba3e25717850c26c9cd0d89d");
 }
 
+// A file that grew after it was selected: "Calculate" measures it again and
+// shows, logs and reports the checksum and size of all of it, never of the
+// bytes it held when it was selected.
+TEST_F(CalcTest, AFileThatGrewSinceItsSelectionIsCalculatedWhole) {
+  form->calc_on_drop_item_.SetChecked(false);
+  form->history_item_.SetChecked(true);
+  const std::wstring path = MakeFile(L"grown.bin", "abc");
+  Drop(path);
+  EXPECT_NE(form->file_size_label_.Caption().find(L"( 3 B )"), std::wstring::npos)
+      << WideToUtf8(form->file_size_label_.Caption());
+  MakeFile(path, "abcdef");
+  form->calculate_button_.Click();
+  RunToEnd(*form);
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(form->checksum_field_.Text(), L"e80b5017098950fc58aad83c8c14978e");
+  EXPECT_NE(form->file_size_label_.Caption().find(L"( 6 B )"), std::wstring::npos)
+      << WideToUtf8(form->file_size_label_.Caption());
+  EXPECT_EQ(ReadBytes(HistoryPath()),
+            "md5" + std::string(11, ' ') + "e80b5017098950fc58aad83c8c14978e *grown.bin\r\n");
+}
+
 // Another file selected without a calculation of its own: the previous
 // checksum, its indicator and its type are gone, and the commands that need
 // a result find none. The same file selected again keeps its result.

@@ -230,10 +230,13 @@ TEST_F(FaultMatrix, ReadErrorOrAShrinkingFileGivesNoChecksum) {
     SCOPED_TRACE(std::string(TypeInfo(c.type).key) + (c.shrink ? " shrink" : " read error"));
     desktop.messages.clear();
     form->Job.OpenStream = [&c](const std::wstring&) -> OpenedStream {
-      // A share whose server has cut the file to two blocks since it was
-      // selected, or a disk that fails the third read.
+      // A share whose server cuts the file to two blocks while it is read
+      // (the stream ends short of the size it reported), or a disk that
+      // fails the third read.
       if (c.shrink) {
-        return {std::make_unique<test::ScriptedStream>(std::vector<std::uint8_t>(2 * 8192, 'x')), L""};
+        auto cut = std::make_unique<test::ScriptedStream>(std::vector<std::uint8_t>(2 * 8192, 'x'));
+        cut->claimed_size = kSize;
+        return {std::move(cut), L""};
       }
       return {std::make_unique<test::ScriptedStream>(std::vector<std::uint8_t>(std::size_t(kSize), 'x'),
                                                      [](int n) {
