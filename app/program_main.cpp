@@ -51,14 +51,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show) {
     if (!chooser->Create()) chooser.reset();
   }
   ondrix::ui::MainWindow form(desktop);
-  form.StartChooser = chooser.get();
+  form.Launch.chooser = chooser.get();
   // The window's creation: widgets, menus, settings.
-  form.ArgumentCount = args.count;
+  form.Launch.argument_count = args.count;
   if (!form.Create(args.first)) return 1;
   // A start with a file: the type it is calculated with is not stored, and
   // the first show processes the file.
-  form.StartedWithArgument = args.count > 0 ? 1 : 0;
-  form.FirstShowPending = 1;
+  form.Launch.with_argument = args.count > 0 ? 1 : 0;
+  form.Launch.first_show_pending = 1;
   // Showing the window runs its show handling, then the loop runs until the
   // window is destroyed.
   ::ShowWindow(form.Hwnd(), show == SW_HIDE ? SW_SHOWNORMAL : show);

@@ -141,6 +141,34 @@
 //   Appearance.background_dialog_color ColorDialog_background
 //   Appearance.field_dialog_color      ColorDialog_editboxes
 //   Appearance.field_text_dialog_color ColorDialog_text_in_editbox
+//   The state fields, grouped by what they describe, and their older names:
+//   SelectedFile.path                  SelectedFilePath
+//   SelectedFile.size                  SelectedFileSize
+//   SelectedFile.created_text          FileCreatedText
+//   SelectedFile.modified_text         FileModifiedText
+//   SelectedFile.accessed_text         FileAccessedText
+//   Calc.idle                          CalcIdle
+//   Calc.running                       CalcRunning
+//   Calc.type_key                      CalcTypeKey
+//   Calc.start_tick                    CalcStartTick
+//   Geometry.mini_mode                 MiniMode
+//   Geometry.caption_bar_height        CaptionBarHeight
+//   Geometry.normal_min_width          NormalMinWidth
+//   Geometry.dpi_scale                 DpiScale
+//   Appearance.background_color        BackgroundColor
+//   Appearance.edit_color              EditColor
+//   Appearance.edit_font_color         EditFontColor
+//   Appearance.alpha_blend             AlphaBlend
+//   Appearance.stored_transparency_value StoredTransparencyValue
+//   UpdateCheck.manual                 UpdateCheckManual
+//   UpdateCheck.failed                 UpdateCheckFailed
+//   UpdateCheck.delay_ticks            UpdateDelayTicks
+//   Launch.with_argument               StartedWithArgument
+//   Launch.first_show_pending          FirstShowPending
+//   Launch.first_argument              FirstArgument
+//   Launch.chooser                     fm_wybierz_algorytm
+//   Launch.argument_count              ArgumentCount
+//   Launch.chosen_type                 PendingChosenType
 #pragma once
 
 #include <windows.h>
@@ -442,16 +470,20 @@ class MainWindow : public win::Form {
     std::string type_key;
     std::uint32_t start_tick = 0;  // tick count when the running job started
   } Calc;
-  // Set by the program entry: the start had a file argument (the type it is
-  // calculated with is then not stored), and the first show still has to
-  // process it.
-  std::uint8_t StartedWithArgument = 0;
-  std::uint8_t FirstShowPending = 0;
-  std::wstring FirstArgument;  // the command line's first argument, or empty
-  // The checksum type chooser, created before the window when there is an
-  // argument; null otherwise. Not owned.
-  ChecksumTypeChooser* StartChooser = nullptr;
-  int ArgumentCount = 0;
+  // How the program was started; set by the program entry.
+  struct LaunchState {
+    // The start had a file argument (the type it is calculated with is then
+    // not stored), and the first show still has to process it.
+    std::uint8_t with_argument = 0;
+    std::uint8_t first_show_pending = 0;
+    std::wstring first_argument;  // the command line's first argument, or empty
+    int argument_count = 0;
+    // The checksum type chooser, created before the window when there is an
+    // argument; null otherwise. Not owned.
+    ChecksumTypeChooser* chooser = nullptr;
+    // The type the chooser picked for the file argument; empty without one.
+    std::wstring chosen_type;
+  } Launch;
   // The window's mode and the sizes its layout works from.
   struct GeometryState {
     std::uint8_t mini_mode = 0;
@@ -760,9 +792,6 @@ class MainWindow : public win::Form {
   void OpenVendorPage(std::wstring_view url);
 
   // ---- state only the window uses ---------------------------------------------
-  // The type the chooser picked for the file argument; empty without one.
-  std::wstring PendingChosenType;
-
   win::IDesktop& desktop_;
   IniFile ini_;
   win::BalloonTip balloon_;

@@ -168,7 +168,7 @@ void MainWindow::CompleteCalculation() {
   SetStatusText(CompletedStatusText(elapsed_time_item_.Checked(), Calc.start_tick,
                                     static_cast<std::uint32_t>(desktop_.TickCount())));
   EndCalculationDisplay(Job.ResultChecksum);
-  if (save_last_type_item_.Checked() && StartedWithArgument == 0) {
+  if (save_last_type_item_.Checked() && Launch.with_argument == 0) {
     // A refused write is reported, and the rest of the completion still runs.
     try {
       SaveSettingGroup(SettingsGroup::SaveLastChecksumType);
@@ -176,7 +176,7 @@ void MainWindow::CompleteCalculation() {
       ShowCriticalError(e.Message());
     }
   }
-  StartedWithArgument = 0;
+  Launch.with_argument = 0;
   AppendHistory(history_item_.Checked());
   if (flash_taskbar_item_.Checked()) FlashTaskbar();
   ::BringWindowToTop(Hwnd());

@@ -55,7 +55,7 @@ win::RadioButton* MainWindow::Selector(int n) {
 }
 
 bool MainWindow::Create(std::wstring_view first_argument) {
-  FirstArgument.assign(first_argument);
+  Launch.first_argument.assign(first_argument);
   // Errors that reach an entry from the system end in the critical-error box.
   win::SetErrorReporter([this](std::exception_ptr error) { ShowCriticalError(ErrorMessageOf(error)); });
 
@@ -337,16 +337,16 @@ void MainWindow::FormShow() {
   centre_left_pending_ = centre_top_pending_ = false;
   RunAgeCheckOrDonationReminder();
   // The type the chooser picked for the file argument.
-  if (!PendingChosenType.empty() && ArgumentCount > 0) {
-    if (const ChecksumTypeInfo* type = FindTypeByDisplayName(WideToUtf8(PendingChosenType))) {
+  if (!Launch.chosen_type.empty() && Launch.argument_count > 0) {
+    if (const ChecksumTypeInfo* type = FindTypeByDisplayName(WideToUtf8(Launch.chosen_type))) {
       Selector(type->selector)->SetChecked(true);
-      type_list_.SelectText(PendingChosenType);
+      type_list_.SelectText(Launch.chosen_type);
     }
   }
   // The first show processes the file argument.
-  if (FirstShowPending == 1) {
-    FirstShowPending = 0;
-    if (ArgumentCount > 0) ProcessFirstArgument();
+  if (Launch.first_show_pending == 1) {
+    Launch.first_show_pending = 0;
+    if (Launch.argument_count > 0) ProcessFirstArgument();
   }
 }
 

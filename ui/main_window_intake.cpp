@@ -113,7 +113,7 @@ void MainWindow::OnOpenFileButton() {
 // The first show with a command-line argument: select the file, then do
 // what the default action says.
 void MainWindow::ProcessFirstArgument() {
-  const std::wstring argument = FirstArgument;
+  const std::wstring argument = Launch.first_argument;
   if (!win::FileExists(argument)) {
     // Asked only for the system's words on why the path cannot be opened.
     const std::wstring error = TryOpenFile(argument);
@@ -123,7 +123,7 @@ void MainWindow::ProcessFirstArgument() {
   SelectFile(argument);
   UpdateTitleBar();
   if (action_none_item_.Checked()) return;
-  if (PendingChosenType.empty() && action_ask_item_.Checked()) return;
+  if (Launch.chosen_type.empty() && action_ask_item_.Checked()) return;
   for (const DefaultActionItem& action : DefaultActionItems()) {
     if (!action.type || !ChoiceTicked(SettingKey::ShellDefaultAction, action.stored_text)) continue;
     type_list_.SelectText(Utf8ToWide(TypeInfo(*action.type).display_name));
@@ -131,8 +131,8 @@ void MainWindow::ProcessFirstArgument() {
     break;
   }
   // The chooser's pick is used up.
-  PendingChosenType.clear();
-  if (StartChooser != nullptr) StartChooser->ChooserPick.clear();
+  Launch.chosen_type.clear();
+  if (Launch.chooser != nullptr) Launch.chooser->ChooserPick.clear();
   if (auto_paste_item_.Checked()) PasteChecksumFromClipboard();
   const std::wstring error = TryOpenFile(argument);
   if (!error.empty()) {

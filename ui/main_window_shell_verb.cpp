@@ -113,16 +113,16 @@ void MainWindow::RepairShellVerb() {
 
 // ---- the chooser at creation -------------------------------------------------------------
 
-// The window is not visible yet; the pick waits in PendingChosenType for
+// The window is not visible yet; the pick waits in Launch.chosen_type for
 // the first show.
 bool MainWindow::ShowChooserAtCreation() {
-  if (StartChooser == nullptr || FirstArgument.empty()) return true;
+  if (Launch.chooser == nullptr || Launch.first_argument.empty()) return true;
   if (!action_ask_item_.Checked()) return true;
   // A folder passes here; the first show reports that it cannot be opened.
-  if (!DirectoryEntryExists(FirstArgument)) return true;
-  StartChooser->ShowModal();
-  if (StartChooser->EndedProgram()) return false;
-  if (StartChooser->Picked()) PendingChosenType = StartChooser->ChooserPick;
+  if (!DirectoryEntryExists(Launch.first_argument)) return true;
+  Launch.chooser->ShowModal();
+  if (Launch.chooser->EndedProgram()) return false;
+  if (Launch.chooser->Picked()) Launch.chosen_type = Launch.chooser->ChooserPick;
   return true;
 }
 

@@ -415,7 +415,7 @@ TEST_F(CalcTest, ComparisonShowsOneIndicatorAndExplainsIt) {
 // existing one with "no calculate" is selected and nothing runs.
 TEST_F(CalcTest, FirstArgumentIsReportedOrSelected) {
   const std::wstring missing = dir_ + L"\\missing.bin";
-  form->FirstArgument = missing;
+  form->Launch.first_argument = missing;
   form->ProcessFirstArgument();
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_EQ(desktop.messages[0].text.rfind(L"Cannot open file\r\r\n" + missing + L"\r\r\n", 0), 0u)
@@ -423,7 +423,7 @@ TEST_F(CalcTest, FirstArgumentIsReportedOrSelected) {
   EXPECT_TRUE(form->SelectedFile.path.empty());
 
   const std::wstring path = MakeFile(L"b.bin", "abc");
-  form->FirstArgument = path;
+  form->Launch.first_argument = path;
   form->action_none_item_.SetChecked(true);
   form->ProcessFirstArgument();
   EXPECT_EQ(form->SelectedFile.path, path);

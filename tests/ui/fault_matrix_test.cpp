@@ -695,7 +695,7 @@ TEST_F(FaultMatrix, AutoPasteTakesNothingFromAHugeOrTextlessClipboard) {
     SCOPED_TRACE(c.what);
     form->expected_field_.SetText(L"1234abcd");
     c.fill();
-    form->FirstArgument = path;
+    form->Launch.first_argument = path;
     form->ProcessFirstArgument();
     EXPECT_EQ(form->expected_field_.Text(), L"1234abcd") << "an unusable clipboard leaves the field alone";
     RunToEnd(*form);

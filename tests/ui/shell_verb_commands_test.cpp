@@ -229,12 +229,12 @@ class StartWithFile : public ShellVerbCommands {
   bool CreateAndShow(const std::wstring& argument, ChecksumTypeChooser* chooser) {
     form = std::make_unique<MainWindow>(desktop);
     form->QuitOnDestroy = false;
-    form->StartChooser = chooser;
-    form->ArgumentCount = 1;
+    form->Launch.chooser = chooser;
+    form->Launch.argument_count = 1;
     if (!form->Create(argument)) return false;
     visible_before_show_ = ::IsWindowVisible(form->Hwnd()) != FALSE;
-    form->StartedWithArgument = 1;
-    form->FirstShowPending = 1;
+    form->Launch.with_argument = 1;
+    form->Launch.first_show_pending = 1;
     form->FormShow();
     for (int i = 0; i < 4000 && form->progress_timer_.Enabled(); ++i) {
       form->OnProgressTick();
