@@ -104,7 +104,7 @@ TEST(AboutWindow, ALinkOpensItsPageInTheBrowser) {
     EXPECT_EQ(seen.version, L"Version " + Utf8ToWide(kProductVersionText));
     ASSERT_EQ(desktop.starts.size(), 1u);
     EXPECT_EQ(desktop.starts[0].verb, L"open");
-    EXPECT_EQ(desktop.starts[0].file, link.url);
+    EXPECT_EQ(desktop.starts[0].file, std::wstring(link.url));
   }
 }
 
