@@ -40,7 +40,7 @@ class FakeDesktop : public IDesktop {
   std::deque<std::optional<COLORREF>> colors;
   std::deque<std::optional<std::wstring>> input_texts;
   std::deque<HttpResult> http_results;                  // default: failure, ERROR_WINHTTP_CANNOT_CONNECT
-  SYSTEMTIME local_time{2024, 3, 5, 14, 9, 30, 0, 0};     // 2024-03-14 09:30:00, a Tuesday
+  SYSTEMTIME local_time{2024, 3, 4, 14, 9, 30, 0, 0};     // 2024-03-14 09:30:00, a Thursday (day 4)
   ULONGLONG tick_count = 1000000;
   std::wstring program_path = L"C:\\ondrix-test\\ondrix.exe";
   bool start_succeeds = true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/fake_desktop.h"
+#include "tests/support/modal_probe.h"
 #include "text/product_text.h"
 #include "text/utf.h"
 #include "ui/about_window.h"
@@ -31,10 +32,7 @@ struct Seen {
   std::wstring name, version;
   int roots = 0;
   int contributors = 0;
-  WPARAM key = VK_ESCAPE;
-  bool click_link = false;
 };
-Seen* g_seen = nullptr;
 
 std::wstring ItemText(HWND dialog, int id) {
   wchar_t text[256] = {};
@@ -42,50 +40,43 @@ std::wstring ItemText(HWND dialog, int id) {
   return text;
 }
 
-void CALLBACK Probe(HWND, UINT, UINT_PTR id, DWORD) {
-  ::KillTimer(nullptr, id);
-  HWND dialog = ::FindWindowW(L"#32770", L"About Ondrix");
-  if (dialog == nullptr) return;
-  Seen& seen = *g_seen;
-  seen.found = true;
-  seen.name = ItemText(dialog, 101);
-  seen.version = ItemText(dialog, 102);
-  HWND tree = ::GetDlgItem(dialog, 107);
-  for (auto root = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); root;
-       root = reinterpret_cast<HTREEITEM>(
-           ::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(root)))) {
-    ++seen.roots;
-  }
-  seen.contributors = static_cast<int>(::SendMessageW(tree, TVM_GETCOUNT, 0, 0));
-  if (seen.click_link) {
-    NMLINK link{};
-    link.hdr.hwndFrom = ::GetDlgItem(dialog, 105);
-    link.hdr.idFrom = 105;
-    link.hdr.code = NM_CLICK;
-    lstrcpynW(link.item.szUrl, std::wstring(kSupportPageUrl).c_str(), L_MAX_URL_LENGTH);
-    ::SendMessageW(dialog, WM_NOTIFY, 105, reinterpret_cast<LPARAM>(&link));
-  }
-  // The key as the user presses it, to the control that has the focus.
-  HWND focus = ::GetFocus();
-  ::PostMessageW(focus != nullptr ? focus : dialog, WM_KEYDOWN, seen.key, 0);
-}
-
-Seen RunAbout(DialogDesktop& desktop, WPARAM key, bool click_link) {
+// Shows the window and, from inside its loop, reads it, clicks the link
+// control `link_id` (0: none) as the mouse would, then presses `key`.
+Seen RunAbout(DialogDesktop& desktop, WPARAM key, int link_id = 0) {
   Seen seen;
-  seen.key = key;
-  seen.click_link = click_link;
-  g_seen = &seen;
-  // A thread timer: it fires inside the dialog's own message loop.
-  ::SetTimer(nullptr, 0, 300, Probe);
+  test::ModalProbe probe(L"About Ondrix", [&](HWND dialog) {
+    seen.name = ItemText(dialog, 101);
+    seen.version = ItemText(dialog, 102);
+    HWND tree = ::GetDlgItem(dialog, 107);
+    for (auto root = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); root;
+         root = reinterpret_cast<HTREEITEM>(
+             ::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(root)))) {
+      ++seen.roots;
+    }
+    seen.contributors = static_cast<int>(::SendMessageW(tree, TVM_GETCOUNT, 0, 0));
+    if (link_id != 0) {
+      // A left click a few pixels into the link's text.
+      HWND link = ::GetDlgItem(dialog, link_id);
+      RECT area{};
+      ::GetClientRect(link, &area);
+      const LPARAM point = MAKELPARAM(4, area.bottom / 2);
+      ::PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, point);
+      ::PostMessageW(link, WM_LBUTTONUP, 0, point);
+    }
+    // The key as the user presses it, to the control that has the focus.
+    HWND focus = ::GetFocus();
+    ::PostMessageW(focus != nullptr ? focus : dialog, WM_KEYDOWN, key, 0);
+  });
   ShowAboutWindow(nullptr, desktop);
-  g_seen = nullptr;
+  seen.found = probe.Found();
+  EXPECT_FALSE(probe.TimedOut()) << "the About window did not close";
   return seen;
 }
 
 TEST(AboutWindow, ShowsNameVersionAndContributorsAndClosesWithEscapeOrEnter) {
   DialogDesktop desktop;
   desktop.program_path = win::ExecutablePath();
-  const Seen escape = RunAbout(desktop, VK_ESCAPE, false);
+  const Seen escape = RunAbout(desktop, VK_ESCAPE);
   ASSERT_TRUE(escape.found);
   EXPECT_EQ(desktop.last_result, IDCANCEL);
   EXPECT_EQ(escape.name, L"Ondrix");
@@ -93,21 +84,28 @@ TEST(AboutWindow, ShowsNameVersionAndContributorsAndClosesWithEscapeOrEnter) {
   EXPECT_EQ(escape.roots, 2);
   EXPECT_GE(escape.contributors, 8);
 
-  const Seen enter = RunAbout(desktop, VK_RETURN, false);
+  const Seen enter = RunAbout(desktop, VK_RETURN);
   ASSERT_TRUE(enter.found);
   EXPECT_EQ(desktop.last_result, IDOK);
   EXPECT_TRUE(desktop.starts.empty());
 }
 
 TEST(AboutWindow, ALinkOpensItsPageInTheBrowser) {
-  DialogDesktop desktop;
-  const Seen seen = RunAbout(desktop, VK_ESCAPE, true);
-  ASSERT_TRUE(seen.found);
-  // The desktop's program has no version resource: the built-in version.
-  EXPECT_EQ(seen.version, L"Version " + Utf8ToWide(kProductVersionText));
-  ASSERT_EQ(desktop.starts.size(), 1u);
-  EXPECT_EQ(desktop.starts[0].verb, L"open");
-  EXPECT_EQ(desktop.starts[0].file, kSupportPageUrl);
+  const struct {
+    int id;
+    std::wstring_view url;
+  } links[] = {{104, kHomePageUrl}, {105, kSupportPageUrl}};
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.id);
+    DialogDesktop desktop;
+    const Seen seen = RunAbout(desktop, VK_ESCAPE, link.id);
+    ASSERT_TRUE(seen.found);
+    // The desktop's program has no version resource: the built-in version.
+    EXPECT_EQ(seen.version, L"Version " + Utf8ToWide(kProductVersionText));
+    ASSERT_EQ(desktop.starts.size(), 1u);
+    EXPECT_EQ(desktop.starts[0].verb, L"open");
+    EXPECT_EQ(desktop.starts[0].file, std::wstring(link.url));
+  }
 }
 
 }  // namespace

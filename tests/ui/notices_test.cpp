@@ -90,14 +90,19 @@ TEST_F(NoticesTest, TheAgeWarningOptionOffLeavesOnlyTheReminder) {
 }
 
 TEST_F(NoticesTest, AFreshBuildShowsNoAgeWarning) {
-  // The release's own date, as built, against the real clock of today.
+  // A window made without a date counts from the date this build wrote.
+  EXPECT_EQ(MainWindow(desktop).BuildDate, ReleaseBuildDate());
+
+  // A build of a fixed day, shown for the first time on that day: only the
+  // counting of showings (the days up to the warning are in the table above).
+  WriteIni("Param1=7\r\n");
+  At(2024, 3, 14, 9, 30);
   MainWindow& f = Start();
-  f.BuildDate = ReleaseBuildDate();
-  SYSTEMTIME now;
-  ::GetLocalTime(&now);
-  desktop.local_time = now;
-  f.AgeCheck();
-  for (const auto& m : desktop.messages) EXPECT_NE(m.caption, L"Ondrix Updater");
+  f.BuildDate = Date{2024, 3, 14};
+  ::ShowWindow(f.Hwnd(), SW_SHOWNA);
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_EQ(Stored(L"Param1"), L"8");  // the notices ran and counted this showing
+  EXPECT_FALSE(desktop.exit_code.has_value());
 }
 
 TEST_F(NoticesTest, TheReminderComesAtTheFiftiethShowingWithItsNote) {

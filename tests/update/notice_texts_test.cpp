@@ -1,6 +1,9 @@
 // When the age warning and the donation reminder are due, and their texts.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "build_date_generated.h"
 #include "update/build_date.h"
 #include "update/notice_texts.h"
 
@@ -34,10 +37,12 @@ TEST(AgeWarning, TextsAreTheProgramsOwn) {
   EXPECT_TRUE(kAgeWarningDeclinedText.ends_with(L"(recommended)\"\r\r\nHave a nice day :)\r\nOndrix"));
 }
 
-TEST(BuildDate, IsAValidDateOfThisCentury) {
+// What the build wrote (see tests/update/build_date_header.cmake for the
+// writer itself, with fixed dates): a real day, the same as its text.
+TEST(BuildDate, IsTheValidDateTheBuildWrote) {
   const Date date = ReleaseBuildDate();
-  EXPECT_TRUE(IsValidDate(date));
-  EXPECT_GE(date.year, 2026);
+  EXPECT_TRUE(IsValidDate(date)) << FormatDate(date);
+  EXPECT_EQ(ReadDate(ONDRIX_BUILD_DATE_TEXT), std::optional<Date>(date)) << ONDRIX_BUILD_DATE_TEXT;
 }
 
 TEST(DonationReminder, NoteCountsDownTheAnswersLeft) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "tests/support/modal_probe.h"
 #include "win/dialogs.h"
 
 namespace ondrix::win {
@@ -19,44 +21,41 @@ struct Seen {
 };
 
 Seen g_seen;
-UINT g_answer = IDCANCEL;
-std::wstring g_typed;
 
-// Runs inside the dialog's modal loop: measures it, types, answers.
-void CALLBACK Inspect(HWND, UINT, UINT_PTR timer, DWORD) {
-  ::KillTimer(nullptr, timer);
-  HWND dialog = ::FindWindowW(L"#32770", L"Input test");
-  if (dialog == nullptr) return;
-  HWND prompt = ::FindWindowExW(dialog, nullptr, L"Static", nullptr);
-  HWND edit = ::FindWindowExW(dialog, nullptr, L"Edit", nullptr);
-  g_seen.found = prompt != nullptr && edit != nullptr;
-  if (g_seen.found) {
-    RECT field{};
-    ::GetClientRect(prompt, &field);
-    g_seen.prompt_height = field.bottom;
-    wchar_t text[512] = {};
-    ::GetWindowTextW(prompt, text, 512);
-    HDC dc = ::GetDC(prompt);
-    const HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(prompt, WM_GETFONT, 0, 0)));
-    RECT need{0, 0, field.right, 0};
-    ::DrawTextW(dc, text, -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(prompt, dc);
-    g_seen.text_height = need.bottom;
-    wchar_t initial[256] = {};
-    ::GetWindowTextW(edit, initial, 256);
-    g_seen.edit_text = initial;
-    ::SetWindowTextW(edit, g_typed.c_str());
-  }
-  ::PostMessageW(dialog, WM_COMMAND, g_answer, 0);
-}
-
+// Shows the dialog and, from inside its loop, measures it, types `typed`
+// and answers `answer`.
 std::optional<std::wstring> ShowAndAnswer(std::wstring_view prompt, UINT answer, std::wstring typed) {
   g_seen = {};
-  g_answer = answer;
-  g_typed = std::move(typed);
-  ::SetTimer(nullptr, 0, 300, &Inspect);
-  return ShowTextInputDialog(nullptr, L"Input test", prompt, L"Ondrix - Calculate File Checksum");
+  test::ModalProbe probe(L"Input test", [&](HWND dialog) {
+    HWND prompt_field = ::FindWindowExW(dialog, nullptr, L"Static", nullptr);
+    HWND edit = ::FindWindowExW(dialog, nullptr, L"Edit", nullptr);
+    g_seen.found = prompt_field != nullptr && edit != nullptr;
+    if (g_seen.found) {
+      RECT field{};
+      ::GetClientRect(prompt_field, &field);
+      g_seen.prompt_height = field.bottom;
+      wchar_t text[512] = {};
+      ::GetWindowTextW(prompt_field, text, 512);
+      HDC dc = ::GetDC(prompt_field);
+      const HGDIOBJ old =
+          ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(prompt_field, WM_GETFONT, 0, 0)));
+      RECT need{0, 0, field.right, 0};
+      ::DrawTextW(dc, text, -1, &need, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+      ::SelectObject(dc, old);
+      ::ReleaseDC(prompt_field, dc);
+      g_seen.text_height = need.bottom;
+      wchar_t initial[256] = {};
+      ::GetWindowTextW(edit, initial, 256);
+      g_seen.edit_text = initial;
+      ::SetWindowTextW(edit, typed.c_str());
+    }
+    ::PostMessageW(dialog, WM_COMMAND, answer, 0);
+  });
+  std::optional<std::wstring> entered =
+      ShowTextInputDialog(nullptr, L"Input test", prompt, L"Ondrix - Calculate File Checksum");
+  EXPECT_TRUE(probe.Found());
+  EXPECT_FALSE(probe.TimedOut()) << "the dialog did not close";
+  return entered;
 }
 
 TEST(TextInputDialog, LongPromptFitsAndAnswersAreKept) {
