@@ -49,11 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A result line is always one line.
     FUZZ_CHECK(ondrix::NameForResultLine(parsed.name).find('\n') == std::string::npos);
   }
-  // Any name with a line break: its escaped result-line form reads back as
-  // the name.
+  // Any name with a line break and no other control character than CR: its
+  // escaped result-line form is the escaped form of a list line and reads
+  // back as the name. (fuzz_result_line covers every other control.)
   const std::string_view whole(reinterpret_cast<const char*>(data), size);
   const std::string shown = ondrix::NameForResultLine(whole);
-  if (whole.find('\n') != std::string_view::npos && whole.find('\0') == std::string_view::npos) {
+  bool only_line_breaks = true;
+  for (const char ch : whole) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (((c < 0x20 || c == 0x7F) && c != '\n' && c != '\r') || (c >= 0x80 && c <= 0x9F))
+      only_line_breaks = false;
+  }
+  if (whole.find('\n') != std::string_view::npos && only_line_breaks) {
     FUZZ_CHECK(shown[0] == '\\');
     std::string back;
     FUZZ_CHECK(ondrix::UnescapeListName(std::string_view(shown).substr(1), back) && back == whole);

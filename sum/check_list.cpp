@@ -11,6 +11,8 @@
 
 #include "engines/file_stream.h"
 #include "sum/check_line.h"
+#include "sum/entry_file.h"
+#include "sum/entry_rules.h"
 #include "sum/message_quote.h"
 #include "sum/stdin_stream.h"
 #include "sum/sum_tool.h"
@@ -78,7 +80,11 @@ class ListChecker {
  public:
   ListChecker(std::string_view list_name, const CheckOptions& options, IByteStream* standard_input,
               std::ostream& out, std::ostream& err)
-      : options_(options), standard_input_(standard_input), out_(out), err_(err) {
+      : options_(options),
+        standard_input_(standard_input),
+        out_(out),
+        err_(err),
+        list_name_(list_name) {
     is_stdin_ = list_name == "-";
     display_name_ = is_stdin_ ? "standard input" : std::string(list_name);
     list_type_ = options.type ? options.type : is_stdin_ ? nullptr : TypeFromListName(list_name);
@@ -197,12 +203,14 @@ class ListChecker {
     } else {
       try {
         std::filesystem::path path = PathFromUtf8(name);
-        if (path.is_relative() && !folder_.empty()) path = folder_ / path;
-        auto file = std::make_unique<FileStream>(path);
-        if (file->IsOpen()) data = std::move(file);
-        else {
-          reason = file->ErrorText();
-          missing = file->ErrorNumber() == ENOENT;
+        if (auto refused = RefusedListEntry(name, list_name_, kWindowsNames)) {
+          reason = *refused;
+        } else {
+          if (path.is_relative() && !folder_.empty()) path = folder_ / path;
+          OpenedEntry opened = options_.open_entry ? options_.open_entry(path) : OpenRegularFile(path);
+          data = std::move(opened.stream);
+          reason = std::move(opened.reason);
+          missing = opened.missing;
         }
       } catch (const std::exception&) {
         reason = "not a valid file name";
@@ -263,6 +271,7 @@ class ListChecker {
   IByteStream* standard_input_;
   std::ostream& out_;
   std::ostream& err_;
+  std::string list_name_;
   bool is_stdin_ = false;
   std::string display_name_;
   const ChecksumTypeInfo* list_type_ = nullptr;

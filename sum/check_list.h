@@ -3,6 +3,7 @@
 // `sha256sum -c`, so scripts written for those tools work unchanged.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "engines/byte_stream.h"
 #include "engines/checksum_types.h"
+#include "sum/entry_file.h"
 
 namespace ondrix {
 
@@ -24,6 +26,9 @@ struct CheckOptions {
   // Converts a name that is not UTF-8 (a list the window wrote in the ANSI
   // code page) to UTF-8; unset where names are bytes (Linux).
   std::function<std::optional<std::string>(std::string_view)> ansi_to_utf8;
+  // Opens a listed file (the list's folder already joined); unset:
+  // OpenRegularFile. The fuzz targets hand out files of their own.
+  std::function<OpenedEntry(const std::filesystem::path&)> open_entry;
 };
 
 // Checks the list `list_name` ("-" for `standard_input`). Names in it are

@@ -1,5 +1,7 @@
 #include "sum/message_quote.h"
 
+#include "sum/check_list.h"
+
 namespace ondrix {
 namespace {
 
@@ -45,6 +47,25 @@ std::string ControlEscape(unsigned char c) {
   }
 }
 
+// The bytes of one character where `name` holds well-formed UTF-8 at `at`,
+// else one byte.
+std::size_t TerminalCharLength(std::string_view name, std::size_t at) {
+  const auto c = static_cast<unsigned char>(name[at]);
+  const std::size_t length = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  if (length == 1 || at + length > name.size()) return 1;
+  return IsUtf8(name.substr(at, length)) ? length : 1;
+}
+
+// A character a terminal may act on instead of showing: C0 controls, DEL,
+// the C1 controls U+0080 to U+009F (a CSI among them starts an escape
+// sequence just as ESC [ does), and a stray byte in that range, which a
+// terminal that is not in UTF-8 reads as one of them.
+bool IsTerminalControl(std::string_view character) {
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return IsControl(first) || (first >= 0x80 && first <= 0x9F);
+  return first == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F;
+}
+
 }  // namespace
 
 std::string QuoteNameForMessage(std::string_view name) {
@@ -84,15 +105,22 @@ std::string QuoteNameForMessage(std::string_view name) {
 }
 
 std::string NameForResultLine(std::string_view name) {
-  if (name.find('\n') == std::string_view::npos) return std::string(name);
+  bool needs_escape = false;
+  for (std::size_t i = 0; i < name.size() && !needs_escape;) {
+    const std::size_t length = TerminalCharLength(name, i);
+    needs_escape = IsTerminalControl(name.substr(i, length));
+    i += length;
+  }
+  if (!needs_escape) return std::string(name);
   std::string line = "\\";
-  for (const char c : name) {
-    switch (c) {
-      case '\n': line += "\\n"; break;
-      case '\r': line += "\\r"; break;
-      case '\\': line += "\\\\"; break;
-      default: line += c; break;
-    }
+  for (std::size_t i = 0; i < name.size();) {
+    const std::size_t length = TerminalCharLength(name, i);
+    const std::string_view character = name.substr(i, length);
+    i += length;
+    if (character == "\\") line += "\\\\";
+    else if (!IsTerminalControl(character)) line += character;
+    else
+      for (const char c : character) line += ControlEscape(static_cast<unsigned char>(c));
   }
   return line;
 }

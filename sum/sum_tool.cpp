@@ -193,34 +193,6 @@ std::optional<SumCommand> ParseArgs(const std::vector<std::string>& args, std::o
   return request;
 }
 
-// A name in a BSD line: where a backslash is not a folder separator, a name
-// with a backslash or a line break is escaped and the line starts with a
-// backslash, so that every name reads back as written.
-std::string BsdLine(const ChecksumTypeInfo& type, std::string_view checksum, std::string_view name) {
-#ifdef _WIN32
-  constexpr std::string_view kEscaped = "\n\r";
-#else
-  constexpr std::string_view kEscaped = "\\\n\r";
-#endif
-  const bool escaped = name.find_first_of(kEscaped) != std::string_view::npos;
-  std::string line = escaped ? "\\" : "";
-  line += BsdTagOf(type);
-  line += " (";
-  if (escaped) {
-    for (const char c : name) {
-      if (c == '\n') line += "\\n";
-      else if (c == '\r') line += "\\r";
-      else if (c == '\\') line += "\\\\";
-      else line += c;
-    }
-  } else {
-    line += name;
-  }
-  line += ") = ";
-  line += checksum;
-  return line;
-}
-
 // Prints the file's line, or reports why there is none.
 bool SumOneFile(const SumCommand& request, const std::string& name, IByteStream* standard_input,
                 std::ostream& out, std::ostream& err) {
@@ -248,17 +220,84 @@ bool SumOneFile(const SumCommand& request, const std::string& name, IByteStream*
     ReportFileError(err, name, checksum.text);
     return false;
   }
-  out << (request.tag ? BsdLine(type, checksum.text, name) : ChecksumLine(type, checksum.text, name))
+  out << (request.tag ? TaggedChecksumLine(type, checksum.text, name)
+                     : ChecksumLine(type, checksum.text, name))
       << '\n';
   return true;
+}
+
+// Where a backslash is not a folder separator, a name holding one is
+// escaped too, as GNU tools do; on Windows it separates folders and "C:\x"
+// stays as it is.
+#ifdef _WIN32
+constexpr std::string_view kCharsToEscape = "\n\r";
+#else
+constexpr std::string_view kCharsToEscape = "\\\n\r";
+#endif
+
+bool NeedsListEscape(std::string_view name) {
+  return name.find_first_of(kCharsToEscape) != std::string_view::npos;
+}
+
+// The name in an escaped line (one that starts with a backslash): every
+// backslash, line feed and carriage return escaped, which is what the
+// reader undoes there.
+std::string EscapedListName(std::string_view name) {
+  std::string text;
+  text.reserve(name.size() + 8);
+  for (const char c : name) {
+    if (c == '\n') text += "\\n";
+    else if (c == '\r') text += "\\r";
+    else if (c == '\\') text += "\\\\";
+    else text += c;
+  }
+  return text;
+}
+
+// GNU's escaped line: a backslash, then the hash record of the escaped name.
+std::string EscapedHashRecord(std::string_view checksum, std::string_view name) {
+  std::string line = "\\";
+  line += BuildHashRecord(checksum, EscapedListName(name), /*asterisk=*/true);
+  return line;
+}
+
+// An SFV line cannot hold every name: a name that starts like a comment
+// (";", "#") or a byte-order mark, ends in white space, holds a line break
+// or looks like a BSD line loses its meaning there. The reader decides.
+bool SfvLineReadsBack(std::string_view line, const ChecksumTypeInfo& type,
+                      std::string_view checksum, std::string_view name) {
+  if (line.find_first_of("\n\r") != std::string_view::npos || line.rfind("\xEF\xBB\xBF", 0) == 0)
+    return false;
+  ListLineParser parser(&type, /*list_is_stdin=*/false);
+  const ListLine read = parser.Parse(line);
+  return read.kind == ListLine::Kind::kEntry && read.name == name && read.checksum == checksum;
 }
 
 }  // namespace
 
 std::string ChecksumLine(const ChecksumTypeInfo& type, std::string_view checksum,
                          std::string_view name) {
-  if (type.IsCrc()) return BuildSfvDataLine(name, checksum);
+  if (type.IsCrc()) {
+    std::string line = BuildSfvDataLine(name, checksum);
+    if (SfvLineReadsBack(line, type, checksum, name)) return line;
+    // No SFV line holds this name; the escaped GNU line does, and an
+    // escaped line is never read as SFV.
+    return EscapedHashRecord(checksum, name);
+  }
+  if (NeedsListEscape(name)) return EscapedHashRecord(checksum, name);
   return BuildHashRecord(checksum, name, /*asterisk=*/true);
+}
+
+std::string TaggedChecksumLine(const ChecksumTypeInfo& type, std::string_view checksum,
+                               std::string_view name) {
+  const bool escaped = NeedsListEscape(name);
+  std::string line = escaped ? "\\" : "";
+  line += BsdTagOf(type);
+  line += " (";
+  line += escaped ? EscapedListName(name) : std::string(name);
+  line += ") = ";
+  line += checksum;
+  return line;
 }
 
 std::filesystem::path PathFromUtf8(std::string_view text) {

@@ -55,9 +55,16 @@ int RunSumTool(const std::vector<std::string>& args, const SumEnvironment& envir
                std::ostream& out, std::ostream& err);
 
 // The line a checksum file holds for `name` with the default options: the hash
-// record with an asterisk, or for crc32 the SFV data line.
+// record with an asterisk, or for crc32 the SFV data line. A name with a line
+// break (or, except on Windows, a backslash) gets GNU's escaped form: the
+// line starts with a backslash and the name holds \\, \n and \r. So
+// does a crc32 name no SFV line can hold. Either way --check reads the line
+// back as this one entry.
 std::string ChecksumLine(const ChecksumTypeInfo& type, std::string_view checksum,
                          std::string_view name);
+// The BSD line of --tag, "SHA256 (name) = checksum", escaped the same way.
+std::string TaggedChecksumLine(const ChecksumTypeInfo& type, std::string_view checksum,
+                               std::string_view name);
 
 // A UTF-8 command-line argument as a path.
 std::filesystem::path PathFromUtf8(std::string_view text);
