@@ -180,7 +180,9 @@ void FlatButton::SetCaption(std::wstring_view caption) {
   Invalidate();
 }
 
+// A disabled button does nothing, whether clicked or pressed by its key.
 void FlatButton::Click() {
+  if (!Enabled()) return;
   if (OnClick) OnClick();
 }
 
