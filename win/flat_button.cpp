@@ -218,6 +218,12 @@ bool FlatButton::OnReflected(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT& re
     result = TRUE;
     return true;
   }
+  // A click the control reports goes through Click, which a disabled button
+  // ignores: a press queued before the button was disabled does nothing.
+  if (msg == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
+    Click();
+    return true;
+  }
   return Control::OnReflected(msg, wparam, lparam, result);
 }
 
