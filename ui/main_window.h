@@ -180,6 +180,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -565,6 +566,10 @@ class MainWindow : public win::Form {
   void RecordUpdateCheck(bool with_count);
   void AgeCheck();
   void ShowDonationReminder();
+  // Starts the update check's helper thread; tests put in one that fails.
+  std::function<std::thread(std::function<void()>)> StartHelperThread = [](std::function<void()> body) {
+    return std::thread(std::move(body));
+  };
   // True while CheckForUpdates waits for the document.
   bool UpdateCheckRunning() const noexcept { return update_check_running_; }
   // Clipboard and details (main_window_verify.cpp), shell (main_window_shell.cpp).
@@ -783,6 +788,7 @@ class MainWindow : public win::Form {
   void OnUpdateTimerTick();
   void ShowUpdatePanel();
   void HideUpdatePanel();
+  void EndUpdateCheckDisplay();
   void LayoutUpdatePanel();
   // Runs `work` on a helper thread, or only waits `ms` when it is empty,
   // while this thread keeps the window painted and answering with user
@@ -804,6 +810,10 @@ class MainWindow : public win::Form {
   bool centre_top_pending_ = false;
   bool comparing_ = false;  // CompareChecksums puts the trimmed text back
   bool update_check_running_ = false;
+  // The scheduled check was due at creation and waits for the first show's
+  // end (a start with a file argument); a calculation started before then
+  // cancels it.
+  bool scheduled_check_held_ = false;
   // What the notice panel hid, shown again when the check ends.
   bool caption_column_was_visible_ = false, work_area_was_visible_ = false, mini_bar_was_visible_ = false;
   win::UniqueFont update_title_font_;

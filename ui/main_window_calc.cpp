@@ -24,6 +24,7 @@ void MainWindow::StartCalculation() {
   // A pending update check waits for no calculation and is not resumed.
   update_timer_.SetEnabled(false);
   update_delay_timer_.SetEnabled(false);
+  scheduled_check_held_ = false;
   Calc.start_tick = static_cast<std::uint32_t>(desktop_.TickCount());
   // The same open the worker makes, so a locked file is reported here.
   const std::wstring error = TryOpenFile(SelectedFile.path);
@@ -91,10 +92,14 @@ void MainWindow::OnTypeListChange(bool by_user) {
 
 // Esc while a calculation is about to run or runs. The worker is only told
 // to stop; the next tick joins it and shows the abort.
+// Until that tick the checksum field still holds the previous result while
+// the type is already the new one: the commands that take the result stay
+// disabled (the rest were disabled at the start), so nothing pairs the two.
 void MainWindow::AbortCalculation() {
   Calc.idle = 1;
   Calc.running = 0;
   Job.RequestAbort();
+  for (win::FlatButton* b : {&copy_checksum_button_, &notepad_details_button_}) b->SetEnabled(false);
 }
 
 void MainWindow::OnProgressTick() {
@@ -129,7 +134,7 @@ void MainWindow::OnProgressTick() {
 
 void MainWindow::EnableControlsAfterCalculation() {
   for (win::Control* c : std::initializer_list<win::Control*>{
-           &copy_checksum_button_, &copy_details_button_, &calculate_button_, &help_button_,
+           &copy_checksum_button_, &copy_details_button_, &notepad_details_button_, &calculate_button_, &help_button_,
            &calculate_again_button_, &options_button_, &open_file_button_, &save_file_button_,
            &match_indicator_, &mismatch_indicator_, &length_differs_indicator_, &checksum_field_,
            &expected_field_, &type_list_, &type_selector1_, &type_selector2_, &type_selector3_,
@@ -212,8 +217,7 @@ void MainWindow::FinishFailedCalculation() {
 void MainWindow::FlashTaskbar() { desktop_.FlashTaskbar(Hwnd(), 1); }
 
 // Closing stops the worker and lets go of what it held, without waiting for
-// a read; the flags stay, so a window that only hides to the tray still
-// shows the job until Esc.
+// a read; the flags stay as they are.
 void MainWindow::StopCalculationForClose() {
   if (Calc.running != 1) return;
   Job.StopWithoutWaiting();

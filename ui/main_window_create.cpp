@@ -95,6 +95,14 @@ bool MainWindow::Create(std::wstring_view first_argument) {
   // Drops from Explorer; the drop handler comes with the file intake.
   ::DragAcceptFiles(Hwnd(), TRUE);
   Calc.idle = 1;
+  // A start with a file argument holds the scheduled update check back until
+  // the first show has taken the file: the timers run inside the chooser's
+  // and the notices' modal loops, and the check must neither come up over
+  // them nor run before the calculation that would cancel it.
+  if (Launch.argument_count > 0 && update_delay_timer_.Enabled()) {
+    update_delay_timer_.SetEnabled(false);
+    scheduled_check_held_ = true;
+  }
   // With the default action "ask" and a file argument, the type chooser;
   // Escape there ends the program.
   if (!ShowChooserAtCreation()) return false;
@@ -335,7 +343,14 @@ void MainWindow::FormShow() {
   // The first show centres a window whose loading applied no layout.
   CentreWhereDefaulted();
   centre_left_pending_ = centre_top_pending_ = false;
-  RunAgeCheckOrDonationReminder();
+  // A notice's settings write that fails (a file that can be read but not
+  // written) is reported like any refused write; the show still goes on to
+  // the type and the file the user chose.
+  try {
+    RunAgeCheckOrDonationReminder();
+  } catch (const ESettingsWrite& e) {
+    ShowCriticalError(e.Message());
+  }
   // The type the chooser picked for the file argument.
   if (!Launch.chosen_type.empty() && Launch.argument_count > 0) {
     if (const ChecksumTypeInfo* type = FindTypeByDisplayName(WideToUtf8(Launch.chosen_type))) {
@@ -347,6 +362,13 @@ void MainWindow::FormShow() {
   if (Launch.first_show_pending == 1) {
     Launch.first_show_pending = 0;
     if (Launch.argument_count > 0) ProcessFirstArgument();
+  }
+  // The scheduled check held back at creation counts its full delay from
+  // here, unless a calculation of the file argument cancelled it.
+  if (scheduled_check_held_) {
+    scheduled_check_held_ = false;
+    UpdateCheck.delay_ticks = UpdateCheckState{}.delay_ticks;
+    update_delay_timer_.SetEnabled(true);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "win/long_path.h"
 #include "ui/main_window.h"
 #include "ui/help_text.h"
+#include "verify/notepad_report.h"
 #include "win/error_guard.h"
 
 namespace ondrix::ui {
@@ -16,11 +17,13 @@ namespace {
 struct CtrlKey {
   WORD key;
   void (*action)(MainWindow&);
+  // Takes the computed checksum: refused until an aborted job is finished.
+  bool needs_result = false;
 };
 
 // Ctrl + letter, whatever Shift or Alt say; only while no calculation runs.
 const auto kCtrlTable = std::to_array<CtrlKey>({
-    {'S', [](MainWindow& f) { f.save_file_button_.Click(); }},
+    {'S', [](MainWindow& f) { f.save_file_button_.Click(); }, true},
     {'O', [](MainWindow& f) { f.open_file_button_.Click(); }},
     {'U',
      [](MainWindow& f) {
@@ -39,10 +42,10 @@ const auto kCtrlTable = std::to_array<CtrlKey>({
      [](MainWindow& f) {
        if (win::FileExists(f.SelectedFile.path)) f.ShowFileProperties();
      }},
-    {'R', [](MainWindow& f) { f.CopyRowKey(); }},
-    {'I', [](MainWindow& f) { f.ShowDetailsInNotepad(); }},
-    {'B', [](MainWindow& f) { f.copy_details_button_.Click(); }},
-    {'C', [](MainWindow& f) { f.CopyChecksumKey(); }},
+    {'R', [](MainWindow& f) { f.CopyRowKey(); }, true},
+    {'I', [](MainWindow& f) { f.ShowDetailsInNotepad(); }, true},
+    {'B', [](MainWindow& f) { f.copy_details_button_.Click(); }, true},
+    {'C', [](MainWindow& f) { f.CopyChecksumKey(); }, true},
     {'V', [](MainWindow& f) { f.PasteChecksumKey(); }},
     {'G',
      [](MainWindow& f) {
@@ -102,6 +105,9 @@ bool MainWindow::FormKeyDown(WORD key, bool ctrl) {
   if (ctrl && Calc.running == 0) {
     for (const CtrlKey& entry : kCtrlTable) {
       if (entry.key == key) {
+        // After Esc the job runs on until the next tick finishes it: the
+        // field still holds the previous checksum, the type is the new one's.
+        if (entry.needs_result && progress_timer_.Enabled()) return handled;
         RemovePendingChar();
         entry.action(*this);
         return true;
@@ -210,7 +216,12 @@ void MainWindow::CloseByUser() {
   ::SendMessageW(Hwnd(), WM_CLOSE, 0, 0);
 }
 
-// Ctrl+Q and the tray's "Exit": the process ends at once, no close handling.
-void MainWindow::TerminateNow() { desktop_.EndProcess(0); }
+// Ctrl+Q, the tray's "Exit" and the close's grace: the process ends at once,
+// no close handling. No destructor runs on that path, so the report files
+// left for the end are deleted first.
+void MainWindow::TerminateNow() {
+  DeleteTempFilesAtExit();
+  desktop_.EndProcess(0);
+}
 
 }  // namespace ondrix::ui

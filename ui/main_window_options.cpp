@@ -281,16 +281,16 @@ std::wstring MainWindow::WindowTitle() const {
   return title;
 }
 
-// Closing stops a running calculation first; with hide-to-tray the window
-// only hides and the program keeps running. Otherwise the window goes at
-// once; a worker stuck in a read that no cancel reaches gets a moment to
-// return, then the process ends without it.
+// With hide-to-tray the window only hides: the program, and a calculation
+// it runs, go on. Otherwise a running calculation is stopped and the window
+// goes at once; a worker stuck in a read that no cancel reaches gets a
+// moment to return, then the process ends without it.
 void MainWindow::OnClose() {
-  StopCalculationForClose();
   if (hide_to_tray_item_.Checked()) {
     HideToTray();
     return;
   }
+  StopCalculationForClose();
   constexpr auto kWorkerGrace = std::chrono::milliseconds(2000);
   ::ShowWindow(Hwnd(), SW_HIDE);
   if (!Job.WaitForStoppedWorkers(kWorkerGrace)) TerminateNow();

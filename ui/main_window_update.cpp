@@ -85,18 +85,22 @@ void MainWindow::CheckForUpdates() {
     std::uint8_t failed = 0;
     const std::string own_version = GetOwnFileVersion(desktop_);
     // The helper thread touches only these locals and the desktop's GET.
-    WaitPumpingMessages(INFINITE, [&] {
-      different =
-          FetchVersionInfo([this](std::wstring_view url) { return desktop_.HttpGet(url); },
-                           kVersionDocumentUrl, own_version, update_url, latest, new_version_info, failed);
-    });
+    try {
+      WaitPumpingMessages(INFINITE, [&] {
+        different =
+            FetchVersionInfo([this](std::wstring_view url) { return desktop_.HttpGet(url); },
+                             kVersionDocumentUrl, own_version, update_url, latest, new_version_info, failed);
+      });
+    } catch (...) {
+      // No helper thread could be started: the window comes back as it was,
+      // and the error reaches the critical-error box like any other.
+      EndUpdateCheckDisplay();
+      throw;
+    }
     UpdateCheck.failed = failed;
   }
 
-  HideUpdatePanel();
-  ::SetWindowTextW(Hwnd(), kFormTitle);
-  tray_icon_.SetTip(kFormTitle);
-  update_check_running_ = false;
+  EndUpdateCheckDisplay();
 
   if (UpdateCheck.failed == 1 && UpdateCheck.manual == 1) {
     ShowMessage(kUpdateErrorText, kApplicationTitle, win::MessageIcon::Warning);
@@ -118,6 +122,14 @@ void MainWindow::CheckForUpdates() {
   RecordUpdateCheck(false);
 }
 
+// The panel, the title and the tray's tip as they were before the check.
+void MainWindow::EndUpdateCheckDisplay() {
+  HideUpdatePanel();
+  ::SetWindowTextW(Hwnd(), kFormTitle);
+  tray_icon_.SetTip(kFormTitle);
+  update_check_running_ = false;
+}
+
 void MainWindow::RecordUpdateCheck(bool with_count) {
   GroupTexts texts = GroupValues(G::RecordUpdateCheck);
   if (with_count) texts.emplace(K::UpdateCount, "1");
@@ -135,7 +147,7 @@ void MainWindow::WaitPumpingMessages(DWORD ms, const std::function<void()>& work
   win::UniqueHandle done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
   std::thread helper;
   if (work) {
-    helper = std::thread([&work, event = done.Get()] {
+    helper = StartHelperThread([&work, event = done.Get()] {
       work();
       ::SetEvent(event);
     });

@@ -68,25 +68,26 @@ bool FetchVersionInfo(const HttpGetFunction& http_get, std::wstring_view address
       return false;
     }
     info = ReadVersionInfo(*document);
+    latest = info.latest;
+    different = IsDifferentVersion(info.latest, own_version);
+    update_url = DocumentText(info.update_url);
+    new_version_info = DocumentText(info.new_version_info);
+    if (!info.new_version_info_url.empty()) {
+      // The text comes from a second document; when it cannot be had the
+      // comparison still stands. An error while asking for it fails the
+      // check as one while asking for the first does.
+      if (const std::optional<std::string> text = GetDocument(http_get, Utf8ToWide(info.new_version_info_url))) {
+        new_version_info = DocumentText(*text);
+      } else {
+        update_check_failed = 1;
+      }
+    }
   } catch (const EAutoUpdate&) {
     update_check_failed = 1;
     return false;
   } catch (const std::bad_alloc&) {
     update_check_failed = 1;
     return false;
-  }
-  latest = info.latest;
-  different = IsDifferentVersion(info.latest, own_version);
-  update_url = DocumentText(info.update_url);
-  new_version_info = DocumentText(info.new_version_info);
-  if (!info.new_version_info_url.empty()) {
-    // The text comes from a second document; when it cannot be had the
-    // comparison still stands.
-    if (const std::optional<std::string> text = GetDocument(http_get, Utf8ToWide(info.new_version_info_url))) {
-      new_version_info = DocumentText(*text);
-    } else {
-      update_check_failed = 1;
-    }
   }
   return different;
 }

@@ -180,7 +180,9 @@ void FlatButton::SetCaption(std::wstring_view caption) {
   Invalidate();
 }
 
+// A disabled button does nothing, whether clicked or pressed by its key.
 void FlatButton::Click() {
+  if (!Enabled()) return;
   if (OnClick) OnClick();
 }
 
@@ -214,6 +216,12 @@ bool FlatButton::OnReflected(UINT msg, WPARAM wparam, LPARAM lparam, LRESULT& re
   if (msg == WM_DRAWITEM) {
     Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
     result = TRUE;
+    return true;
+  }
+  // A click the control reports goes through Click, which a disabled button
+  // ignores: a press queued before the button was disabled does nothing.
+  if (msg == WM_COMMAND && HIWORD(wparam) == BN_CLICKED) {
+    Click();
     return true;
   }
   return Control::OnReflected(msg, wparam, lparam, result);

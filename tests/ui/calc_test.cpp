@@ -698,5 +698,109 @@ TEST_F(CalcTest, SaveDialogOfAFileAtADriveRootOpensInThatRoot) {
   EXPECT_EQ(desktop.file_dialogs[0].options.initial_dir, root);
 }
 
+// Between Esc and the tick that finishes the abort the field still holds the
+// previous checksum while the type is already the new one: no key and no
+// button may save, copy or report that pair. After the tick all works again.
+TEST_F(CalcTest, AfterEscapeNothingTakesTheOldChecksumBeforeTheTick) {
+  const std::wstring path = MakeFile(L"big.bin", "", 1000000);
+  StreamScript script;
+  script.size = 1000000;
+  UseScriptedStream(script);
+  Drop(path);
+  RunToEnd(*form);
+  const std::wstring md5 = form->checksum_field_.Text();
+  ASSERT_EQ(md5.size(), 32u);
+
+  script.gate_at = 62 * 8192;
+  ChooseType(ChecksumType::SHA1);
+  form->calculate_button_.Click();
+  WaitForProgress(*form, 62 * 8192);
+  ASSERT_TRUE(form->FormKeyDown(VK_ESCAPE, false));
+
+  const std::wstring saved = dir_ + L"\\big.bin.sha1";
+  created_.push_back(saved);
+  desktop.save_paths.push_back(saved);
+  ASSERT_TRUE(SetClipboardText(L"untouched"));
+  for (WORD key : {'S', 'C', 'R', 'B', 'I'}) form->FormKeyDown(key, true);
+  for (win::FlatButton* b : {&form->save_file_button_, &form->copy_checksum_button_, &form->copy_details_button_,
+                             &form->notepad_details_button_}) {
+    EXPECT_FALSE(b->Enabled());
+    b->Click();
+  }
+  EXPECT_TRUE(desktop.file_dialogs.empty());
+  EXPECT_FALSE(ondrix::test::FileExists(saved));
+  EXPECT_EQ(GetClipboardText(), L"untouched");
+  EXPECT_TRUE(desktop.starts.empty());
+  EXPECT_EQ(form->checksum_field_.Text(), md5);
+
+  ::SetEvent(script.gate);
+  form->OnProgressTick();
+  ASSERT_FALSE(form->progress_timer_.Enabled());
+  EXPECT_EQ(form->checksum_field_.Text(), L"?");
+  for (win::FlatButton* b : {&form->save_file_button_, &form->copy_checksum_button_, &form->copy_details_button_,
+                             &form->notepad_details_button_}) {
+    EXPECT_TRUE(b->Enabled());
+  }
+  EXPECT_TRUE(form->FormKeyDown('C', true));
+  EXPECT_EQ(GetClipboardText(), L"?");
+  // A new result is saved under its own type as before.
+  form->calculate_button_.Click();
+  RunToEnd(*form);
+  EXPECT_EQ(form->checksum_field_.Text().size(), 40u);
+  EXPECT_TRUE(form->FormKeyDown('S', true));
+  EXPECT_EQ(ondrix::test::ReadBytes(saved), WideToUtf8(form->checksum_field_.Text()) + " *big.bin\r\n");
+}
+
+// Hidden to the tray, the calculation goes on: its progress and its end.
+TEST_F(CalcTest, HidingToTheTrayLetsTheCalculationGoOn) {
+  const std::wstring path = MakeFile(L"big.bin", "", 1000000);
+  StreamScript script;
+  script.size = 1000000;
+  script.gate_at = 62 * 8192;
+  UseScriptedStream(script);
+  form->hide_to_tray_item_.SetChecked(true);
+  Drop(path);
+  WaitForProgress(*form, 62 * 8192);
+  ::SendMessageW(form->Hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_FALSE(::IsWindowVisible(form->Hwnd()));
+  form->OnProgressTick();
+  EXPECT_EQ(form->StatusText(), L" Processing file: 50 %  (ESC to abort)");
+  ::SetEvent(script.gate);
+  RunToEnd(*form);
+  const std::wstring hidden_result = form->checksum_field_.Text();
+  EXPECT_EQ(hidden_result.size(), 32u) << WideToUtf8(hidden_result);
+  // The same bytes again, without hiding: the same checksum.
+  form->calculate_button_.Click();
+  RunToEnd(*form);
+  EXPECT_EQ(form->checksum_field_.Text(), hidden_result);
+}
+
+// Ctrl+Q and the tray's "Exit" end the process without destructors: the
+// Notepad report's file is gone before the process ends.
+TEST_F(CalcTest, EndingTheProcessDeletesTheNotepadReport) {
+  Drop(MakeFile(L"a.exe", "abc"));
+  RunToEnd(*form);
+  for (bool by_key : {true, false}) {
+    SCOPED_TRACE(by_key ? "Ctrl+Q" : "tray Exit");
+    desktop.starts.clear();
+    desktop.exit_code.reset();
+    ASSERT_TRUE(form->FormKeyDown('I', true));
+    ASSERT_EQ(desktop.starts.size(), 1u);
+    const std::wstring params = desktop.starts[0].parameters;
+    const std::wstring report = params.substr(1, params.size() - 2);
+    ASSERT_TRUE(ondrix::test::FileExists(report));
+    bool present_at_end = true;
+    desktop.on_end_process = [&] { present_at_end = ondrix::test::FileExists(report); };
+    if (by_key) {
+      EXPECT_TRUE(form->FormKeyDown('Q', true));
+    } else {
+      ASSERT_TRUE(form->ClickMenuItem(form->tray_exit_item_));
+    }
+    EXPECT_EQ(desktop.exit_code, std::optional<UINT>(0));
+    EXPECT_FALSE(present_at_end);
+  }
+  desktop.on_end_process = nullptr;
+}
+
 }  // namespace
 }  // namespace ondrix::ui

@@ -7,6 +7,7 @@
 #include <shobjidl.h>
 
 #include <cwctype>
+#include <thread>
 
 #include "startup/chooser_dialog.h"
 #include "startup/shell_verb.h"
@@ -340,6 +341,90 @@ TEST_F(StartWithFile, RegisteredCommandLineComputesTheDefaultActionsType) {
   EXPECT_EQ(form->type_list_.Text(), L"SHA-256");
   EXPECT_EQ(ShownChecksum(), kSha256Abc);
   form.reset();
+}
+
+// The settings file can be read but not written when the first show counts
+// the donation showing (another program reads it and lets nobody write): the
+// write error is reported as every refused write is, and the show goes on to
+// compute the chosen type of the file.
+TEST_F(StartWithFile, AFailedWriteAtTheDonationShowingKeepsTheChosenFile) {
+  registry.emplace();
+  WriteIni("ShellDefaultAction=ask\r\nContext_Menu_Last_Used_Checksum_Type=SHA1\r\nEnableOldVersionWarning=0\r\n"
+           "Param1=49\r\n");
+  const std::wstring file = files_ / L"a.bin";
+  ASSERT_TRUE(test::WriteBytes(file, "abc"));
+  ChecksumTypeChooser chooser(desktop, IniPath());
+  ASSERT_TRUE(chooser.Create());
+  ::PostMessageW(chooser.Hwnd(), WM_KEYDOWN, VK_F2, 1);
+  // The chooser writes its pick at creation; the lock comes before the first show.
+  form = std::make_unique<MainWindow>(desktop);
+  form->QuitOnDestroy = false;
+  form->Launch.chooser = &chooser;
+  form->Launch.argument_count = 1;
+  ASSERT_TRUE(form->Create(file));
+  form->Launch.with_argument = 1;
+  form->Launch.first_show_pending = 1;
+  const std::string before = IniBytes();
+  HANDLE reader = ::CreateFileW(IniPath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_NO_THROW(form->FormShow());
+  for (int i = 0; i < 4000 && form->progress_timer_.Enabled(); ++i) {
+    form->OnProgressTick();
+    if (form->progress_timer_.Enabled()) ::Sleep(5);
+  }
+  ::CloseHandle(reader);
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_NE(desktop.messages[0].text.find(L"Unable to write to " + IniPath()), std::wstring::npos)
+      << WideToUtf8(desktop.messages[0].text);
+  EXPECT_EQ(desktop.messages[0].icon, win::MessageIcon::Error);
+  EXPECT_EQ(form->SelectedFile.path, file);
+  EXPECT_EQ(form->type_list_.Text(), L"SHA1");
+  EXPECT_EQ(ShownChecksum(), kSha1Abc);
+  EXPECT_EQ(IniBytes(), before);
+  form.reset();
+}
+
+// A scheduled check due at start never runs inside the chooser, however long
+// it stays open. A calculation of the file at the first show cancels it;
+// "No calculate" leaves it its full delay from the first show on.
+TEST_F(StartWithFile, TheScheduledCheckNeverRunsInsideTheChooser) {
+  registry.emplace();
+  for (bool calculate : {true, false}) {
+    SCOPED_TRACE(calculate ? "computed" : "no calculate");
+    WriteIni("ShellDefaultAction=ask\r\nContext_Menu_Last_Used_Checksum_Type=SHA1\r\nEnableOldVersionWarning=0\r\n"
+             "LastUpdateCheck=2026-03-01\r\nParam1=10\r\n");
+    desktop.http_urls.clear();
+    const std::wstring file = files_ / L"a.bin";
+    ASSERT_TRUE(test::WriteBytes(file, "abc"));
+    ChecksumTypeChooser chooser(desktop, IniPath());
+    ASSERT_TRUE(chooser.Create());
+    // Answered only after the update timers would have run out several times.
+    std::thread user([&chooser, calculate] {
+      ::Sleep(1500);
+      if (calculate) {
+        ::PostMessageW(chooser.Hwnd(), WM_KEYDOWN, VK_F2, 1);
+      } else {
+        ::PostMessageW(chooser.no_calculate_button_.Hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        ::PostMessageW(chooser.no_calculate_button_.Hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+      }
+    });
+    const bool created = CreateAndShow(file, &chooser);
+    user.join();
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(desktop.http_urls.empty());
+    EXPECT_FALSE(form->update_timer_.Enabled());
+    EXPECT_EQ(Stored(L"LastUpdateCheck"), L"2026-03-01");
+    EXPECT_EQ(form->SelectedFile.path, file);
+    if (calculate) {
+      EXPECT_EQ(ShownChecksum(), kSha1Abc);
+      EXPECT_FALSE(form->update_delay_timer_.Enabled());
+    } else {
+      EXPECT_EQ(form->checksum_field_.Text(), L"");
+      EXPECT_TRUE(form->update_delay_timer_.Enabled());
+      EXPECT_EQ(form->UpdateCheck.delay_ticks, 5);
+    }
+    form.reset();
+  }
 }
 
 // ---- shortcuts ----------------------------------------------------------------------------

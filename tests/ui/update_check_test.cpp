@@ -5,7 +5,10 @@
 
 #include "tests/ui/ui_fixture.h"
 
+#include <new>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "text/product_text.h"
 #include "update/notice_texts.h"
@@ -239,6 +242,55 @@ TEST_F(UpdateCheckTest, TheWeeklyEntryOnlyWritesItsKey) {
   EXPECT_EQ(Stored(L"CheckForUpdate"), L"0");
   EXPECT_TRUE(f.update_delay_timer_.Enabled());  // this run's scheduled check stays
   EXPECT_TRUE(desktop.http_urls.empty());
+}
+
+// A failure while asking for the second document is reported as one while
+// asking for the first: the error box, no download question.
+TEST_F(UpdateCheckTest, AFailingSecondRequestIsReportedAsTheFirstOnesFailure) {
+  WriteIni("LastUpdateCheck=2026-03-14\r\n");
+  Start();
+  desktop.http_handler = [](std::wstring_view url) -> win::HttpResult {
+    if (url == kVersionDocumentUrl) {
+      return Document("LatestVersion=1.7\r\nNewVersionInfo=\r\nNewVersionInfoURL=http://h/n.txt\r\n");
+    }
+    throw std::bad_alloc();
+  };
+  CheckNow();
+  EXPECT_EQ(desktop.http_urls.size(), 2u);
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, kUpdateErrorText);
+  EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(form->UpdateCheck.failed, 1);
+  EXPECT_FALSE(form->UpdateCheckRunning());
+}
+
+// No helper thread for the fetch: the notice panel goes, the window comes
+// back as it was, the error is reported and a later check runs.
+TEST_F(UpdateCheckTest, AHelperThreadThatCannotStartLeavesNoPanel) {
+  WriteIni("LastUpdateCheck=2026-03-14\r\n");
+  Start();
+  form->StartHelperThread = [](std::function<void()>) -> std::thread {
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+  };
+  CheckNow();
+  EXPECT_FALSE(form->update_panel_.Visible());
+  EXPECT_TRUE(form->work_area_.Visible());
+  EXPECT_FALSE(form->UpdateCheckRunning());
+  wchar_t title[256] = {};
+  ::GetWindowTextW(form->Hwnd(), title, 256);
+  EXPECT_STREQ(title, kFormTitle);
+  EXPECT_TRUE(desktop.http_urls.empty());
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].icon, MessageIcon::Error);
+  EXPECT_NE(desktop.messages[0].text.find(L"critical error"), std::wstring::npos) << WideToUtf8(desktop.messages[0].text);
+
+  form->StartHelperThread = [](std::function<void()> body) { return std::thread(std::move(body)); };
+  desktop.messages.clear();
+  desktop.http_results.push_back(Document("LatestVersion=1.6.15.0\r\n"));
+  CheckNow();
+  EXPECT_EQ(desktop.http_urls.size(), 1u);
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_EQ(desktop.messages[0].text, kNoNewerVersionText);
 }
 
 }  // namespace
