@@ -12,10 +12,12 @@ namespace {
 #ifdef _WIN32
 using StatBuf = struct _stat64;
 int StatOf(std::FILE* f, StatBuf* st) { return _fstat64(_fileno(f), st); }
+bool IsRegular(const StatBuf& st) { return (st.st_mode & _S_IFMT) == _S_IFREG; }
 std::FILE* OpenForReading(const std::filesystem::path& p) { return _wfopen(p.c_str(), L"rb"); }
 #else
 using StatBuf = struct stat;
 int StatOf(std::FILE* f, StatBuf* st) { return fstat(fileno(f), st); }
+bool IsRegular(const StatBuf& st) { return S_ISREG(st.st_mode); }
 std::FILE* OpenForReading(const std::filesystem::path& p) { return std::fopen(p.c_str(), "rb"); }
 #endif
 
@@ -50,9 +52,13 @@ FileStream::~FileStream() {
   if (file_) std::fclose(file_);
 }
 
+// A pipe or a device named on the command line (`<(...)`, /dev/stdin) has
+// no size of its own: -1 lets the readers go on to its end, as they do with
+// standard input, instead of stopping at the 0 its status reports.
 std::int64_t FileStream::Size() {
   StatBuf st{};
   if (StatOf(file_, &st) != 0) throw EStreamError(SystemErrorText(errno));
+  if (!IsRegular(st)) return -1;
   return std::int64_t(st.st_size);
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engines/checksum_types.h"
@@ -145,6 +147,22 @@ TEST_F(HostileLists, DevicesAndFifosInAListAreNeverRead) {
             "ondrix-sum: /dev/null: not a regular file\n"
             "ondrix-sum: folder: Is a directory\n"
             "ondrix-sum: WARNING: 4 listed files could not be read\n");
+}
+
+// A pipe named on the command line, as a shell's `<(...)` gives one, is read
+// to its end: its status reports a size of 0, which once gave the checksum of
+// no bytes with exit status 0.
+TEST_F(HostileLists, APipeNamedOnTheCommandLineIsReadToItsEnd) {
+  const fs::path fifo = dir_ / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(fifo, std::ios::binary) << "abc"; });
+  alarm(60);
+  const ToolRun run = RunTool({"-t", "md5", fifo.string()});
+  alarm(0);
+  writer.join();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, S(kMd5Abc) + " *" + fifo.string() + "\n");
+  EXPECT_EQ(run.err, "");
 }
 #endif
 
