@@ -48,6 +48,8 @@ FileStream::FileStream(const std::filesystem::path& path) {
   std::setvbuf(file_, nullptr, _IONBF, 0);
 }
 
+FileStream::FileStream(std::FILE* open_file) : file_(open_file) { std::setvbuf(file_, nullptr, _IONBF, 0); }
+
 FileStream::~FileStream() {
   if (file_) std::fclose(file_);
 }

@@ -16,6 +16,8 @@ class FileStream final : public IByteStream {
   // Opens `path` for reading. On failure the stream is not open and
   // ErrorText() holds the system's reason ("No such file or directory", …).
   explicit FileStream(const std::filesystem::path& path);
+  // Takes over a C stream its caller opened (and checked) itself.
+  explicit FileStream(std::FILE* open_file);
   ~FileStream() override;
   FileStream(const FileStream&) = delete;
   FileStream& operator=(const FileStream&) = delete;

@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "engines/file_stream.h"
-#include "engines/read_ahead.h"
 #include "sum/entry_rules.h"
 
 #ifdef _WIN32
@@ -20,56 +19,6 @@
 
 namespace ondrix {
 namespace {
-
-// A stream on a C stream already open; the same reading as FileStream's.
-class OpenFileStream final : public IByteStream {
- public:
-  explicit OpenFileStream(std::FILE* file) : file_(file) { std::setvbuf(file_, nullptr, _IONBF, 0); }
-  ~OpenFileStream() override { std::fclose(file_); }
-  OpenFileStream(const OpenFileStream&) = delete;
-  OpenFileStream& operator=(const OpenFileStream&) = delete;
-
-  std::int64_t Size() override {
-#ifdef _WIN32
-    struct _stat64 st {};
-    if (_fstat64(_fileno(file_), &st) != 0) throw EStreamError(SystemErrorText(errno));
-#else
-    struct stat st {};
-    if (fstat(fileno(file_), &st) != 0) throw EStreamError(SystemErrorText(errno));
-#endif
-    return std::int64_t(st.st_size);
-  }
-  std::int64_t Position() override { return position_; }
-  std::size_t Read(void* buffer, std::size_t count) override {
-    const std::size_t n = read_ahead_.Read(
-        buffer, count, [this](void* to, std::size_t want) { return ReadPiece(to, want); });
-    position_ += std::int64_t(n);
-    return n;
-  }
-  ByteSpan ReadSpan(void* buffer, std::size_t count) override {
-    const ByteSpan span = read_ahead_.ReadSpan(
-        buffer, count, [this](void* to, std::size_t want) { return ReadPiece(to, want); });
-    position_ += std::int64_t(span.size);
-    return span;
-  }
-
- private:
-  std::size_t ReadPiece(void* to, std::size_t want) {
-    std::clearerr(file_);  // a file that grows is read to its new end
-    errno = 0;
-    const std::size_t got = std::fread(to, 1, want, file_);
-    if (got < want && std::ferror(file_)) {
-      const int err = errno ? errno : EIO;
-      std::clearerr(file_);
-      throw EStreamError(SystemErrorText(err));
-    }
-    return got;
-  }
-
-  std::FILE* file_;
-  ReadAhead read_ahead_;
-  std::int64_t position_ = 0;
-};
 
 OpenedEntry Failure(int error_number) {
   OpenedEntry entry;
@@ -109,7 +58,7 @@ OpenedEntry OpenChecked(const std::filesystem::path& path) {
     _close(fd);
     return Failure(err);
   }
-  return {std::make_unique<OpenFileStream>(file), {}, false};
+  return {std::make_unique<FileStream>(file), {}, false};
 }
 #else
 OpenedEntry OpenChecked(const std::filesystem::path& path) {
@@ -135,7 +84,7 @@ OpenedEntry OpenChecked(const std::filesystem::path& path) {
     close(fd);
     return Failure(err);
   }
-  return {std::make_unique<OpenFileStream>(file), {}, false};
+  return {std::make_unique<FileStream>(file), {}, false};
 }
 #endif
 
