@@ -48,7 +48,7 @@ ondrix_install_packages make cmake g++-mingw-w64-x86-64-posix wine wine64 xvfb x
   imagemagick x11-utils
 build="$root/build/windows-release"
 build_or_die "$build" ondrix -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
-exe="$build/startup/ondrix.exe"
+exe="$build/app/ondrix.exe"
 
 # shellcheck source=tools/wine-env.sh
 source "$root/tools/wine-env.sh"

@@ -4,14 +4,14 @@
 # 144 DPI, taken under Wine on a virtual display:
 #   tools/screenshots.sh [path/to/ondrix.exe] [output folder]
 # SCREENSHOT_MODES picks some of "normal mini chooser" (default: all).
-# Defaults: build/startup/ondrix.exe and docs/screenshots. Needs wine, Xvfb
+# Defaults: build/app/ondrix.exe and docs/screenshots. Needs wine, Xvfb
 # and ImageMagick (import, convert). Runs in the tools' Wine prefix
 # (tools/wine-env.sh), on its own display (DISPLAY_NUMBER, default 91); the
 # prefix's DPI is set back to 96 when the script ends.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-exe=${1:-$root/build/startup/ondrix.exe}
+exe=${1:-$root/build/app/ondrix.exe}
 out=${2:-$root/docs/screenshots}
 display=:${DISPLAY_NUMBER:-91}
 # shellcheck source=tools/wine-env.sh
